@@ -1,0 +1,18 @@
+# Embeds every file of a folder in a target, for base/data.h.
+
+function(tarnwick_embed_data target folder)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS ${folder}/*)
+  set(blobs "")
+  set(rows "")
+  set(index 0)
+  foreach(file IN LISTS files)
+    file(RELATIVE_PATH name ${folder} ${file})
+    string(APPEND blobs "EMBED(${index}, \"${file}\")\n")
+    string(APPEND rows "      {\"${name}\", {data_begin_${index}, data_end_${index}}},\n")
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(source ${PROJECT_BINARY_DIR}/embedded_data.cpp)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/embedded_data.cpp.in ${source} @ONLY)
+  set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS "${files}")
+  target_sources(${target} PRIVATE ${source})
+endfunction()

@@ -1,0 +1,35 @@
+// Whole files, read and written safely.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "base/result.h"
+
+namespace base {
+
+Result<std::string> read_file(const std::filesystem::path& path);
+
+/// Writes beside `path` and renames, so a reader sees the old file or the new one, never a part.
+/// Missing folders are made.
+Status write_file(const std::filesystem::path& path, std::string_view bytes);
+
+/// The folder of the running program.
+[[nodiscard]] std::filesystem::path program_folder();
+
+/// A fresh folder that is removed, with its content, at the end of its scope.
+class TemporaryFolder {
+ public:
+  TemporaryFolder();
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace base

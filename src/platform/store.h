@@ -1,0 +1,80 @@
+// The persistent key-value store: every value that outlives a scene.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "base/result.h"
+#include "platform/key.h"
+
+namespace tarnwick {
+
+using StoreValue = std::variant<int, bool, float, double, std::string>;
+
+/// Values by name: the content of a store, or a group of changes to it.
+using StoreValues = std::map<std::string, StoreValue, std::less<>>;
+
+/// Where a store's values rest between runs.
+class StoreDisk {
+ public:
+  enum class Sync {
+    kLater,  ///< Survives the death of the process.
+    kNow,    ///< Survives a power cut as well.
+  };
+
+  virtual ~StoreDisk() = default;
+  /// Writes all of `changes` or none.
+  virtual base::Status write(const StoreValues& changes, Sync sync) = 0;
+};
+
+/// Reads come from memory and see every earlier write, flushed or not.
+class Store {
+ public:
+  /// An empty store that lives in memory only.
+  Store();
+  /// A store that starts with `content` and flushes to `disk`, which must outlive it.
+  Store(StoreValues content, StoreDisk& disk);
+  Store(Store&&) noexcept;
+  Store& operator=(Store&&) noexcept;
+  ~Store();
+
+  /// The key's value, or `fallback` if it was never written. Numbers of another type are
+  /// converted; a text is no number and a number no text.
+  template <Storable T>
+  [[nodiscard]] T get(const Key<T>& key, std::type_identity_t<T> fallback = {}) const {
+    return read<T>(key.name(), std::move(fallback));
+  }
+
+  template <Storable T>
+  void set(const Key<T>& key, std::type_identity_t<T> value) {
+    set_value(key.name(), StoreValue(std::in_place_type<T>, std::move(value)));
+  }
+
+  void add(const Key<int>& key, int amount) { set(key, get(key) + amount); }
+
+  /// By name, for code that copies keys wholesale and for tools. Null if never written.
+  [[nodiscard]] const StoreValue* find(std::string_view name) const;
+  void set_value(std::string_view name, StoreValue value);
+  [[nodiscard]] StoreValues snapshot() const;
+
+  /// Writes the changed keys in one transaction. After a failure, which is logged, they stay
+  /// changed and the next flush tries again; so routine callers need not look at the answer.
+  bool flush();
+
+  /// Applies `changes` and syncs them to the disk together with everything unflushed. After a
+  /// failure neither the memory nor the disk holds any of `changes`.
+  base::Status commit(const StoreValues& changes);
+
+ private:
+  template <Storable T>
+  T read(std::string_view name, T fallback) const;
+
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace tarnwick

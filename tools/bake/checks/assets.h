@@ -1,0 +1,17 @@
+// Checks that a file which the game can ask for has been baked.
+#pragma once
+
+#include <string_view>
+
+#include "bake/folders.h"
+#include "bake/report.h"
+
+namespace bake {
+
+/// Reports the picture unless it exists for both languages. `asker` says who needs it.
+void require_picture(std::string_view name, std::string_view asker, const Folders& folders,
+                     Report& report);
+void require_sound(std::string_view name, std::string_view asker, const Folders& folders,
+                   Report& report);
+
+}  // namespace bake

@@ -1,0 +1,30 @@
+#include "bake/checks/checks.h"
+
+#include <vector>
+
+namespace bake {
+namespace {
+
+struct Check {
+  std::string_view name;
+  void (*run)(const Folders&, Report&);
+};
+
+// clang-format off
+const std::vector<Check> kChecks = {
+};
+// clang-format on
+
+}  // namespace
+
+void check(std::string_view only, const Folders& folders, Report& report) {
+  bool found = only.empty();
+  for (const Check& area : kChecks) {
+    if (!only.empty() && area.name != only) continue;
+    found = true;
+    report.attempt([&] { area.run(folders, report); });
+  }
+  if (!found) report.problem("there is no check named \"{}\"", only);
+}
+
+}  // namespace bake

@@ -1,0 +1,14 @@
+// The checks of `tarnwick-bake check`: one function for each area of the data and content.
+#pragma once
+
+#include <string_view>
+
+#include "bake/folders.h"
+#include "bake/report.h"
+
+namespace bake {
+
+/// Runs every check, or only the one named `only`.
+void check(std::string_view only, const Folders& folders, Report& report);
+
+}  // namespace bake
