@@ -1,0 +1,88 @@
+#include "core/save_slots.h"
+
+#include <fmt/core.h>
+
+#include "base/table.h"
+#include "core/keys.h"
+#include "core/places.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kEmptySlotText = 500;
+
+constexpr int kSlotVersion = 1;
+constexpr Character kMigratedCharacter = character(6);
+
+void replace_migrated_spells(Store& store, int slot) {
+  int count = 0;
+  for (const base::Row& row : base::Table("core/migrated_spells.tsv")) {
+    const Key<int> place = key::pc_mahou(kMigratedCharacter, row.integer("place"));
+    store.set(key::in_slot(place, slot), row.integer("spell"));
+    ++count;
+  }
+  store.set(key::in_slot(key::pc_mahoucnt(kMigratedCharacter), slot), count);
+}
+
+}  // namespace
+
+base::Status save_to_slot(Store& store, int slot, const std::tm& local_time) {
+  constexpr int kFirstYearOfTm = 1900;
+  StoreValues changes = {
+      {name_of(key::year_save(slot)), local_time.tm_year + kFirstYearOfTm},
+      {name_of(key::mon_save(slot)), local_time.tm_mon + 1},
+      {name_of(key::mday_save(slot)), local_time.tm_mday},
+      {name_of(key::hour_save(slot)), local_time.tm_hour},
+      {name_of(key::min_save(slot)), local_time.tm_min},
+      {name_of(key::save_cnt), store.get(key::save_cnt) + 1},
+  };
+  for (const SavedKey& key : saved::all()) {
+    changes.emplace(name_of(slot_copy(key, slot)), value_of(store, key));
+  }
+  return store.commit(changes);
+}
+
+void load_from_slot(Store& store, int slot) {
+  for (const SavedKey& key : saved::all()) {
+    store.set_value(name_of(key), value_of(store, slot_copy(key, slot)));
+  }
+  store.set(key::data_load, true);
+  // A way back that the last session never took must not outrank the saved position.
+  store.set(key::gps_load, false);
+  // The map's music must start even if the last session ended on the same piece.
+  store.set(key::bgmname, "");
+}
+
+SavedKeys slot_stamp(int slot) {
+  return {key::year_save(slot), key::mon_save(slot), key::mday_save(slot), key::hour_save(slot),
+          key::min_save(slot)};
+}
+
+SlotSummary summarize_slot(const Store& store, int slot) {
+  const auto saved = [&](const Key<int>& live) { return store.get(key::in_slot(live, slot)); };
+  const int map = saved(key::lastmap);
+  if (map == 0) return {.place = catalogue_text(kEmptySlotText).in(store)};
+
+  const int level = saved(key::lv(character(saved(key::member_at(1)))));
+  return {
+      .place = place_name(map, store.get(key::kai)).in(store),
+      .time = fmt::format("{}/{:02}/{:02} {:02}:{:02}", store.get(key::year_save(slot)),
+                          store.get(key::mon_save(slot)), store.get(key::mday_save(slot)),
+                          store.get(key::hour_save(slot)), store.get(key::min_save(slot))),
+      .level = level != 0 ? std::to_string(level) : "",
+  };
+}
+
+int VersionUp::version_check(Store& store) {
+  if (const int version = store.get(key::version_check); version != 0) return version;
+  for (int slot = 1; slot <= kSaveSlots; ++slot) {
+    if (store.get(key::in_slot(key::lv(kMigratedCharacter), slot)) == kMaxLevel) {
+      replace_migrated_spells(store, slot);
+    }
+  }
+  store.set(key::version_check, kSlotVersion);
+  store.flush();
+  return kSlotVersion;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,40 @@
+// The three saved games. A slot is a copy of every saved key, kept in the same store.
+#pragma once
+
+#include <ctime>
+#include <string>
+
+#include "base/result.h"
+#include "core/slot_keys.h"
+
+namespace tarnwick {
+
+/// Copies the game into a slot and stamps it with the local time, in one transaction synced to
+/// the disk. After a failure the slot holds what it held before.
+base::Status save_to_slot(Store& store, int slot, const std::tm& local_time);
+
+/// Copies a slot over the game, so that the next map scene starts where it was saved.
+void load_from_slot(Store& store, int slot);
+
+/// The year, month, day, hour and minute of a slot's save.
+[[nodiscard]] SavedKeys slot_stamp(int slot);
+
+/// What a list of slots shows of one, in the current language.
+struct SlotSummary {
+  /// The name of the map, or the text for an empty slot.
+  std::string place;
+  /// "2021/01/03 09:05"; empty for an empty slot.
+  std::string time;
+  /// The leader's level; empty for an empty slot.
+  std::string level;
+};
+
+[[nodiscard]] SlotSummary summarize_slot(const Store& store, int slot);
+
+/// Brings slots written by earlier versions of the game up to date.
+struct VersionUp {
+  /// Runs once per installation; answers the version that the slots are at.
+  static int version_check(Store& store);
+};
+
+}  // namespace tarnwick
