@@ -1,6 +1,7 @@
 #include "bake/commands.h"
 
 #include "bake/checks/checks.h"
+#include "bake/dialogue/pages.h"
 
 namespace bake {
 
@@ -15,6 +16,9 @@ const std::vector<Command>& commands() {
 
       {"audio", "Synthesise the music and the sound effects", {},
        [](auto&, auto&, auto&) {}},
+
+      {"pages", "Print every conversation page as a table", {},
+       [](auto&, auto&, auto&) { fmt::print("{}", pages_table()); }},
 
       {"check", "Check the data and the baked assets", {{"AREA", "Run only this check"}},
        [](auto& arguments, auto& folders, auto& report) { check(arguments[0], folders, report); }},

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "bake/checks/dialogue.h"
+
 namespace bake {
 namespace {
 
@@ -12,6 +14,7 @@ struct Check {
 
 // clang-format off
 const std::vector<Check> kChecks = {
+    {"dialogue", check_dialogue},
 };
 // clang-format on
 

@@ -1,0 +1,142 @@
+#include "bake/dialogue/proofreader.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/text.h"
+
+namespace bake {
+
+using namespace tarnwick;
+
+namespace {
+
+constexpr int kTextSize = 28;
+constexpr int kTextWidth = 604;  ///< Pixels from where a line starts to the window's margin.
+
+/// Shorter pages are exclamations, which people do repeat.
+constexpr size_t kLongPageLetters = 20;
+constexpr size_t kLeastDistinctPercent = 97;
+
+struct Limits {
+  std::string_view language;
+  size_t lines;
+  size_t line_characters;
+  size_t bytes;
+};
+constexpr Limits kJapanese{.language = "Japanese", .lines = 2, .line_characters = 21, .bytes = 123};
+constexpr Limits kEnglish{.language = "English", .lines = 3, .line_characters = 46, .bytes = 115};
+
+void check_length(const base::Line& place, std::string_view text, const Limits& limits,
+                  Report& report) {
+  const auto lines = base::split(text, '\n');
+  const bool long_line = std::ranges::any_of(lines, [&](std::string_view line) {
+    return base::characters(base::trim(line)).size() > limits.line_characters;
+  });
+  if (long_line || lines.size() > limits.lines || text.size() > limits.bytes) {
+    report.problem("{}: {} text is at most {} lines of {} characters and {} bytes", place.place(),
+                   limits.language, limits.lines, limits.line_characters, limits.bytes);
+  }
+}
+
+/// The typewriter reveals Japanese three bytes at a time.
+bool is_full_width(std::string_view japanese) {
+  const std::string unbroken = base::replace_all(japanese, kJapaneseLineBreak, "");
+  return std::ranges::all_of(base::characters(unbroken),
+                             [](const base::Character& each) { return each.bytes.size() == 3; });
+}
+
+void check_form(Script script, const Step& step, Report& report) {
+  const Page& page = step.page;
+  const auto require = [&](bool holds, std::string_view rule) {
+    if (!holds) report.problem("{}: {}", step.line.place(), rule);
+  };
+  check_length(step.line, page.japanese, kJapanese, report);
+  check_length(step.line, page.english, kEnglish, report);
+  const bool silent_person = script == Script::kPeople && page.japanese == "-";
+  require(silent_person || is_full_width(page.japanese), "Japanese text must be full-width");
+  require(page.expression == 0 || page.portrait != 0, "a mood needs a portrait");
+  const bool anonymous = page.speaker == 0 && page.portrait == 0 && page.voice.empty();
+  require(!page.is_break() || anonymous, "a break has no speaker or voice");
+  require(script != Script::kPeople || (anonymous && page.music.empty()),
+          "townspeople have text only");
+}
+
+}  // namespace
+
+class Proofreader::Typeface {
+ public:
+  explicit Typeface(const std::string& file) {
+    if (TTF_Init() != 0) throw std::runtime_error(TTF_GetError());
+    font_ = TTF_OpenFont(file.c_str(), kTextSize);
+    if (font_) return;
+    TTF_Quit();
+    throw std::runtime_error(file + ": cannot be opened as a typeface");
+  }
+  Typeface(const Typeface&) = delete;
+  Typeface& operator=(const Typeface&) = delete;
+  ~Typeface() {
+    TTF_CloseFont(font_);
+    TTF_Quit();
+  }
+
+  [[nodiscard]] bool has(char32_t code) const { return TTF_GlyphIsProvided32(font_, code) != 0; }
+
+  [[nodiscard]] int width(std::string_view line) const {
+    int pixels = 0;
+    TTF_SizeUTF8(font_, std::string(line).c_str(), &pixels, nullptr);
+    return pixels;
+  }
+
+ private:
+  TTF_Font* font_ = nullptr;
+};
+
+Proofreader::Proofreader(const std::string& typeface_file, Report& report)
+    : typeface_(std::make_unique<Typeface>(typeface_file)), report_(report) {}
+
+Proofreader::~Proofreader() = default;
+
+void Proofreader::read(Script script, const Step& step) {
+  const Page& page = step.page;
+  check_form(script, step, report_);
+  check_voice(step);
+  for (const std::string* text : {&page.japanese, &page.english}) {
+    for (const auto line : base::split(*text, '\n')) check_fit(step.line, base::trim(line));
+  }
+  if (page.english.size() > kLongPageLetters) {
+    ++long_pages_;
+    long_japanese_.insert(page.japanese);
+    long_english_.insert(page.english);
+  }
+}
+
+void Proofreader::check_fit(const base::Line& place, std::string_view line) {
+  for (const base::Character& each : base::characters(line)) {
+    if (!typeface_->has(each.code)) {
+      report_.problem("{}: the typeface lacks \"{}\"", place.place(), each.bytes);
+    }
+  }
+  if (const int excess = typeface_->width(line) - kTextWidth; excess > 0) {
+    report_.problem("{}: \"{}\" is {} pixels too wide", place.place(), line, excess);
+  }
+}
+
+void Proofreader::check_voice(const Step& step) {
+  const Page& page = step.page;
+  if (page.voice.empty()) return;
+  if (clip_texts_.try_emplace(page.voice, page.japanese).first->second != page.japanese) {
+    report_.problem("{}: voice {} already says something else", step.line.place(), page.voice);
+  }
+}
+
+void Proofreader::check_variety() {
+  const size_t distinct = std::min(long_japanese_.size(), long_english_.size());
+  if (distinct * 100 < long_pages_ * kLeastDistinctPercent) {
+    report_.problem("dialogue: only {} of the {} longer pages differ", distinct, long_pages_);
+  }
+}
+
+}  // namespace bake
