@@ -2,6 +2,8 @@
 
 #include "bake/checks/checks.h"
 #include "bake/dialogue/pages.h"
+#include "bake/pictures/bake_pictures.h"
+#include "bake/pictures/sheets.h"
 
 namespace bake {
 
@@ -9,7 +11,15 @@ const std::vector<Command>& commands() {
   // clang-format off
   static const std::vector<Command> all = {
       {"pictures", "Draw the pictures from their SVG sources", {},
-       [](auto&, auto&, auto&) {}},
+       [](auto&, auto& folders, auto& report) { pictures::bake_pictures(folders, report); }},
+
+      {"sheets", "Write labelled contact sheets of the baked pictures",
+       {{"DIR", "Where to write them", true},
+        {"NAMES", "Only these pictures, such as 'pc1_*,en/btn_*'"},
+        {"ZOOM", "Show them this many times their size"}},
+       [](auto& arguments, auto& folders, auto&) {
+         pictures::write_sheets(folders, arguments[0], arguments[1], arguments[2]);
+       }},
 
       {"maps", "Lay out the tile maps from their recipes", {},
        [](auto&, auto&, auto&) {}},
