@@ -1,0 +1,186 @@
+#include "explore/map_tables.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ranges>
+
+#include "base/table.h"
+#include "core/keys.h"
+
+namespace tarnwick {
+namespace {
+
+using base::Row;
+
+bool filled(const Row& row, std::string_view column) {
+  return row.has(column) && row.cell(column) != "-";
+}
+
+std::optional<int> optional_number(const Row& row, std::string_view column) {
+  if (!filled(row, column)) return std::nullopt;
+  return row.integer(column);
+}
+
+NumberSet numbers(const Row& row, std::string_view column) {
+  return {row.cell(column), row.line()};
+}
+
+MapPoint position(const Row& row) { return {row.integer("x"), row.integer("y")}; }
+
+Tiles tiles(const Row& row) { return {numbers(row, "x"), numbers(row, "y")}; }
+
+Direction facing(const Row& row) {
+  if (!filled(row, "facing")) return Direction::kDown;
+  const auto direction = parse_direction(row.cell("facing"));
+  if (!direction) row.fail(fmt::format("\"{}\" is no direction", row.cell("facing")));
+  return *direction;
+}
+
+MapRow place(const Row& row) {
+  MapRow start{row.integer("map"), parse_condition(row.cell("when"), row.line()), row.line()};
+  if (filled(row, "area")) start.when.area = numbers(row, "area");
+  return start;
+}
+
+MapEntry parse_entry(const Row& row) {
+  return {numbers(row, "entry"), row.integer("map"), row.integer("area"),
+          position(row),         facing(row),        row.line()};
+}
+
+MapLayout parse_layout(const Row& row) {
+  return {place(row), row.text("tiles"), filled(row, "cover") ? row.text("cover") : ""};
+}
+
+MapPerson parse_person(const Row& row) {
+  return {place(row),    row.integer("number"), row.text("character"),     facing(row),
+          position(row), row.integer("layout"), optional_number(row, "z"), row.flag("hidden")};
+}
+
+MapActor parse_actor(const Row& row) {
+  return {place(row),
+          {row.integer("number"), row.text("look"), facing(row), position(row), row.integer("z"),
+           row.flag("hidden"), optional_number(row, "frames").value_or(0)}};
+}
+
+MapChest parse_chest(const Row& row) { return {place(row), row.integer("number"), position(row)}; }
+
+TalkTarget parse_target(const Row& row) {
+  using Marker = TalkTarget::Marker;
+  return {place(row),
+          row.integer("conversation"),
+          row.choice<std::optional<TargetKind>>("kind", {{"person", TargetKind::kPerson},
+                                                         {"counter", TargetKind::kCounter},
+                                                         {"item", TargetKind::kItem},
+                                                         {"spot", std::nullopt}}),
+          position(row),
+          row.integer("last_page"),
+          row.choice<Marker>("marker", {{"talk", Marker::kTalk}, {"notice", Marker::kNotice}}),
+          {row.integer("marker_x"), row.integer("marker_y")},
+          row.choice<FarReach>("reach", {{"-", {}}, {"sides", {.right = true, .left = true}}})};
+}
+
+MapExit parse_exit(const Row& row) {
+  const auto kind = parse_map_kind(row.cell("scene"));
+  if (!kind && row.cell("scene") != "back") row.fail("scene: town, dungeon, field or back");
+  return {place(row), tiles(row), kind, kind ? row.integer("entry") : 0,
+          row.choice<std::string_view>(
+              "sound", {{"stairs", "se_kaidan.mp3"}, {"shrine", "se_hokora.mp3"}, {"-", ""}})};
+}
+
+MapEvent parse_event(const Row& row) {
+  return {place(row), tiles(row), row.integer("conversation"), row.integer("last_page")};
+}
+
+MapTables read_tables(MapKind kind) {
+  const auto read = [kind](std::string_view table, auto parse) {
+    const std::string name = fmt::format("{}{}.tsv", data_folder(kind), table);
+    using Rows = decltype(base::read_table(name, parse));
+    return base::find_data_file(name) ? base::read_table(name, parse) : Rows{};
+  };
+  return {read("entries", parse_entry), read("layouts", parse_layout),
+          read("people", parse_person), read("actors", parse_actor),
+          read("chests", parse_chest),  read("talk_targets", parse_target),
+          read("exits", parse_exit),    read("events", parse_event)};
+}
+
+template <typename Rows, typename Test>
+auto first_row(Rows&& rows, Test test) {
+  const auto found = std::ranges::find_if(rows, test);
+  return found == rows.end() ? nullptr : &*found;
+}
+
+bool is_taken(const TalkTarget& target, const Situation& now) {
+  const auto treasure = target.treasure_number();
+  return treasure && now.store && now.store->get(key::chest(now.map, *treasure)) != 0;
+}
+
+}  // namespace
+
+std::optional<int> TalkTarget::treasure_number() const {
+  constexpr int kNumbersPerKind = 50;
+  for (const int first : {200, 300}) {
+    if (conversation >= first && conversation < first + kNumbersPerKind)
+      return conversation - first;
+  }
+  return std::nullopt;
+}
+
+const MapEntry* MapTables::find_entry(int number) const {
+  return first_row(entries, [&](const MapEntry& row) { return row.numbers.contains(number); });
+}
+
+const MapLayout* MapTables::find_layout(const Situation& now) const {
+  return first_row(layouts, [&](const MapLayout& row) { return row.holds(now); });
+}
+
+const MapExit* MapTables::find_exit(const Situation& now, MapPoint leader) const {
+  return first_row(
+      exits, [&](const MapExit& row) { return row.holds(now) && row.tiles.contains(leader); });
+}
+
+const MapEvent* MapTables::find_event(const Situation& now, MapPoint leader) const {
+  return first_row(
+      events, [&](const MapEvent& row) { return row.holds(now) && row.tiles.contains(leader); });
+}
+
+const TalkTarget* MapTables::find_target(const Situation& now, MapPoint leader,
+                                         int frame_code) const {
+  return first_row(talk_targets | std::views::reverse, [&](const TalkTarget& row) {
+    if (!row.holds(now)) return false;
+    const bool reached = row.kind
+                             ? faces_target(leader, frame_code, row.position, *row.kind, row.reach)
+                             : leader == row.position;
+    return reached && !is_taken(row, now);
+  });
+}
+
+std::string_view data_folder(MapKind kind) {
+  if (kind == MapKind::kTown) return "towns/";
+  return kind == MapKind::kDungeon ? "dungeons/" : "field/";
+}
+
+const MapTables& map_tables(MapKind kind) {
+  static const MapTables towns = read_tables(MapKind::kTown);
+  static const MapTables dungeons = read_tables(MapKind::kDungeon);
+  static const MapTables field = read_tables(MapKind::kField);
+  if (kind == MapKind::kTown) return towns;
+  return kind == MapKind::kDungeon ? dungeons : field;
+}
+
+std::optional<Direction> parse_direction(std::string_view word) {
+  if (word == "up") return Direction::kUp;
+  if (word == "down") return Direction::kDown;
+  if (word == "left") return Direction::kLeft;
+  if (word == "right") return Direction::kRight;
+  return std::nullopt;
+}
+
+std::optional<MapKind> parse_map_kind(std::string_view word) {
+  if (word == "town") return MapKind::kTown;
+  if (word == "dungeon") return MapKind::kDungeon;
+  if (word == "field") return MapKind::kField;
+  return std::nullopt;
+}
+
+}  // namespace tarnwick
