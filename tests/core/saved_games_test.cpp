@@ -1,0 +1,210 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "core/backup_document.h"
+#include "core/bag.h"
+#include "core/keys.h"
+#include "core/new_game.h"
+#include "core/save_slots.h"
+#include "core/spells.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::StartsWith;
+using enum Character;
+
+constexpr std::tm kSaveTime{.tm_min = 5, .tm_hour = 9, .tm_mday = 3, .tm_mon = 0, .tm_year = 121};
+
+struct BreakableDisk : StoreDisk {
+  base::Status write(const StoreValues& changes, Sync) override {
+    if (broken) return base::Error{"the disk is full"};
+    for (const auto& [name, value] : changes) content[name] = value;
+    return base::kOk;
+  }
+
+  StoreValues content;
+  bool broken = false;
+};
+
+/// Gives every saved key a small value that is not 0 and differs from its neighbours'.
+void scramble(Store& store, int seed) {
+  for (const SavedKey& key : saved::all()) {
+    std::visit([&](const auto& typed) { store.set(typed, 1 + seed++ % kMaxPartySize); }, key);
+  }
+}
+
+std::vector<StoreValue> live_game(const Store& store) {
+  std::vector<StoreValue> values;
+  for (const SavedKey& key : saved::all()) values.push_back(value_of(store, key));
+  return values;
+}
+
+TEST(NewGame, ResetsTheGameAndLeavesTheInstallation) {
+  Store store;
+  scramble(store, 0);
+  store.set(key::newgameplus, 0);
+  store.set(key::data_load, true);
+  store.set(key::gps_load, true);
+  store.set(key::gps_point, 7);
+  store.set(key::bgm_volume, 8);
+  start_new_game(store);
+
+  Store pristine;
+  start_new_game(pristine);
+  for (const SavedKey& key : saved::all()) {
+    const std::string name = name_of(key);
+    if (pristine.find(name)) continue;
+    const bool of_spare_character = name.find_first_of("67") != std::string::npos;
+    EXPECT_TRUE(of_spare_character || name == "posx" || name == "posy" || name == "newgameplus")
+        << name << " is saved but not reset";
+  }
+  EXPECT_FALSE(store.get(key::gps_item_get(8)));
+  EXPECT_FALSE(store.get(key::data_load) || store.get(key::gps_load));
+  EXPECT_EQ(store.get(key::gps_point), 7);
+  EXPECT_EQ(store.get(key::bgm_volume), 5);
+  EXPECT_EQ(store.get(key::gold), 50);
+  EXPECT_EQ(store.get(key::old_hp(kKaito)), 147);
+  EXPECT_EQ(store.get(key::now_hp(kKaito)), 157);
+  EXPECT_THAT(known_spells(store, kKaito), ElementsAre(39, 8, 2, 40, 61, 9));
+}
+
+TEST(NewGame, PlusCarriesPossessionsButNotTheStory) {
+  Store store;
+  start_new_game(store);
+  store.set(key::story_flg, 90);
+  store.set(key::chest(102, 7), 1);
+  store.set(key::gold, 1234);
+  store.set(key::max_hp(kRavin), 80);
+  store.set(key::gps_item_get(8), true);
+  add_to_bag(store, 142);
+  ASSERT_TRUE(save_to_slot(store, 2, kSaveTime));
+  start_new_game(store);
+
+  store.set(key::newgameplus, 2);
+  start_new_game(store);
+  EXPECT_EQ(store.get(key::story_flg), 0);
+  EXPECT_EQ(store.get(key::chest(102, 7)), 0);
+  EXPECT_EQ(store.get(key::gold), 1234);
+  EXPECT_EQ(store.get(key::now_hp(kRavin)), 80);
+  EXPECT_TRUE(store.get(key::gps_item_get(8)));
+  EXPECT_THAT(bag_items(store), ElementsAre(142));
+}
+
+TEST(SaveSlots, EveryKeyComesBackAfterARestart) {
+  std::set<std::string> names;
+  for (const SavedKey& key : saved::all()) names.insert(name_of(key));
+  EXPECT_EQ(names.size(), 874 + kOwedPlaces);
+
+  BreakableDisk disk;
+  Store store({}, disk);
+  scramble(store, 0);
+  const auto first_game = live_game(store);
+  ASSERT_TRUE(save_to_slot(store, 1, kSaveTime));
+  scramble(store, 1);
+  ASSERT_TRUE(save_to_slot(store, 2, kSaveTime));
+
+  Store restarted(disk.content, disk);
+  load_from_slot(restarted, 1);
+  EXPECT_EQ(live_game(restarted), first_game);
+  EXPECT_TRUE(restarted.get(key::data_load));
+  EXPECT_EQ(restarted.get(key::save_cnt), 2);
+}
+
+TEST(SaveSlots, AFailedSaveLeavesTheOldSlotEvenAfterTheDiskRecovers) {
+  BreakableDisk disk;
+  Store store({}, disk);
+  store.set(key::gold, 1);
+  ASSERT_TRUE(save_to_slot(store, 1, kSaveTime));
+  store.set(key::gold, 2);
+  disk.broken = true;
+  EXPECT_FALSE(save_to_slot(store, 1, kSaveTime));
+  disk.broken = false;
+  store.flush();
+  EXPECT_EQ(store.get(key::in_slot(key::gold, 1)), 1);
+  EXPECT_EQ(disk.content.at("gold_save1"), StoreValue(1));
+}
+
+TEST(SaveSlots, SummariesShowPlaceTimeAndTheLeadersLevel) {
+  Store store;
+  start_new_game(store);
+  store.set(key::english, 1);
+  store.set(key::lastmap, 102);
+  store.set(key::member_at(1), number_of(kKaito));
+  ASSERT_TRUE(save_to_slot(store, 3, kSaveTime));
+  EXPECT_THAT(summarize_slot(store, 3),
+              testing::FieldsAre("Watanoha Forest", "2021/01/03 09:05", "20"));
+  EXPECT_THAT(summarize_slot(store, 1), testing::FieldsAre("No Save", "", ""));
+}
+
+TEST(SaveSlots, TheMigrationRunsOnceAndOnlyAtTheTopLevel) {
+  Store store;
+  const auto level = [](int slot) { return key::in_slot(key::lv(character(6)), slot); };
+  const auto count = [](int slot) { return key::in_slot(key::pc_mahoucnt(character(6)), slot); };
+  store.set(level(1), 98);
+  store.set(level(2), 99);
+  VersionUp::version_check(store);
+  store.set(level(3), 99);
+  VersionUp::version_check(store);
+  EXPECT_EQ(store.get(count(1)), 0);
+  EXPECT_EQ(store.get(count(2)), 23);
+  EXPECT_EQ(store.get(key::in_slot(key::pc_mahou(character(6), 23), 2)), 5);
+  EXPECT_EQ(store.get(count(3)), 0);
+}
+
+TEST(BackupDocument, KeepsItsLeadingMembersInOrder) {
+  const std::string document = write_backup_document(Store(), 4711);
+  EXPECT_THAT(document, StartsWith(R"({"year_save1":0,"mon_save1":0,"mday_save1":0,)"
+                                   R"("hour_save1":0,"min_save1":0,"pcmove_save1":0.000000,)"));
+  EXPECT_THAT(document, EndsWith(R"(,"fname":"4711.json"})"));
+  const auto members = nlohmann::ordered_json::parse(document);
+  EXPECT_EQ(std::next(members.begin(), 459).key(), "year_save2");
+  EXPECT_EQ(std::next(members.begin(), 3 * 459 - 1).key(), "dougu_no_auto4_save3");
+}
+
+TEST(BackupDocument, ReplacesWholeSlotsOnAFreshInstallation) {
+  Store old_device;
+  scramble(old_device, 0);
+  ASSERT_TRUE(save_to_slot(old_device, 2, kSaveTime));
+
+  Store new_device;
+  scramble(new_device, 1);
+  ASSERT_TRUE(save_to_slot(new_device, 2, {}));
+  new_device.set(key::se_volume, 0);
+  ASSERT_TRUE(restore_backup_document(new_device, write_backup_document(old_device, 1)));
+  load_from_slot(new_device, 2);
+  EXPECT_EQ(live_game(new_device), live_game(old_device));
+  EXPECT_EQ(new_device.get(key::year_save(2)), 2021);
+  EXPECT_EQ(new_device.get(key::max_item), kBagPlaces);
+  EXPECT_EQ(new_device.get(key::bgm_volume), 5);
+  EXPECT_EQ(new_device.get(key::se_volume), 0);
+}
+
+TEST(BackupDocument, AnythingElseChangesNothing) {
+  Store store;
+  scramble(store, 0);
+  ASSERT_TRUE(save_to_slot(store, 1, kSaveTime));
+  const StoreValues before = store.snapshot();
+  const std::string sound = write_backup_document(Store(), 1);
+  const auto with = [&](const char* name, const nlohmann::json& value) {
+    auto document = nlohmann::json::parse(sound);
+    document[name] = value;
+    return document.dump();
+  };
+
+  for (const std::string& body :
+       {std::string(), std::string("<html>Not found</html>"), std::string("{}"), std::string("[1]"),
+        sound.substr(0, sound.size() / 2), with("gold_save3", "rich"), with("gold_save3", 1.5),
+        with("gold_save3", 1LL << 40), with("pc_item_cnt_save2", 5000), with("member_save1", -1)}) {
+    EXPECT_FALSE(restore_backup_document(store, body)) << body.substr(0, 40);
+    EXPECT_TRUE(store.snapshot() == before);
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick
