@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bake/checks/dialogue.h"
+#include "bake/checks/exploration.h"
 
 namespace bake {
 namespace {
@@ -15,6 +16,7 @@ struct Check {
 // clang-format off
 const std::vector<Check> kChecks = {
     {"dialogue", check_dialogue},
+    {"exploration", check_exploration},
 };
 // clang-format on
 
