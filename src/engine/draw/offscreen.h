@@ -1,0 +1,28 @@
+// A screen in memory, for screenshots and benchmarks.
+#pragma once
+
+#include <string>
+
+#include "base/result.h"
+#include "engine/draw/painter.h"
+
+namespace engine {
+
+class Director;
+
+class Offscreen {
+ public:
+  explicit Offscreen(Assets& assets);
+
+  void draw(const Director& director);
+  /// Of the last frame drawn, counted from the bottom left.
+  [[nodiscard]] Color pixel(int x, int y) const;
+  base::Status save_png(const std::string& path) const;
+
+ private:
+  Surface pixels_;
+  Renderer renderer_;
+  Painter painter_;
+};
+
+}  // namespace engine

@@ -1,0 +1,115 @@
+#include "engine/draw/painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets.h"
+#include "engine/tmx.h"
+
+namespace engine {
+namespace {
+
+int rounded(float length) { return static_cast<int>(std::lround(length)); }
+
+/// SDL counts y from the top.
+SDL_Rect to_sdl(const Rect& box) {
+  return {rounded(box.left()), kScreenHeight - rounded(box.top()), rounded(box.size.width),
+          rounded(box.size.height)};
+}
+
+SDL_Rect to_sdl(const Crop& crop) { return {crop.x, crop.y, crop.width, crop.height}; }
+
+Uint8 to_alpha(float opacity) { return static_cast<Uint8>(rounded(opacity * SDL_ALPHA_OPAQUE)); }
+
+}  // namespace
+
+void Painter::paint(const Canvas& canvas) {
+  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(&renderer_);
+  for (const Stroke& stroke : canvas.strokes()) {
+    const SDL_Rect clip = to_sdl(stroke.clip);
+    SDL_RenderSetClipRect(&renderer_, &clip);
+    std::visit([&](const auto& shape) { draw(shape, stroke); }, stroke.shape);
+  }
+  SDL_RenderSetClipRect(&renderer_, nullptr);
+  SDL_RenderFlush(&renderer_);
+  textures_.end_frame();
+}
+
+void Painter::draw(const Fill& fill, const Stroke& stroke) {
+  const Color color = fill.color;
+  const Uint8 alpha = to_alpha(stroke.opacity * static_cast<float>(color.alpha) / SDL_ALPHA_OPAQUE);
+  const SDL_Rect box = to_sdl(stroke.box);
+  SDL_SetRenderDrawBlendMode(&renderer_,
+                             alpha == SDL_ALPHA_OPAQUE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(&renderer_, color.red, color.green, color.blue, alpha);
+  SDL_RenderFillRect(&renderer_, &box);
+}
+
+void Painter::draw(const PicturePiece& piece, const Stroke& stroke) {
+  copy(textures_.picture(piece.picture->path), piece.crop, stroke.box, stroke.opacity);
+}
+
+void Painter::draw(const Text& text, const Stroke& stroke) {
+  const Crop whole{0, 0, rounded(text->ink.size.width), rounded(text->ink.size.height)};
+  copy(textures_.text(text, assets_.typeface()), whole, stroke.box, stroke.opacity);
+}
+
+void Painter::draw(const TileLayerView& view, const Stroke& stroke) {
+  const TileMapData& map = *view.map;
+  const float side = stroke.box.size.width / static_cast<float>(map.columns);
+  const auto tiles_in = [side](float length) {
+    return static_cast<int>(std::floor(length / side));
+  };
+  const int first_column = std::max(0, tiles_in(stroke.clip.left() - stroke.box.left()));
+  const int last_column =
+      std::min(map.columns - 1, tiles_in(stroke.clip.right() - 1 - stroke.box.left()));
+  const int first_row = std::max(0, tiles_in(stroke.box.top() - stroke.clip.top()));
+  const int last_row =
+      std::min(map.rows - 1, tiles_in(stroke.box.top() - 1 - stroke.clip.bottom()));
+
+  std::vector<const TextureCache::Entry*> sheets(map.tilesets.size());
+  for (int row = first_row; row <= last_row; ++row) {
+    for (int column = first_column; column <= last_column; ++column) {
+      const TileId id = map.layers[view.layer].tiles[row * map.columns + column];
+      const auto after = std::ranges::upper_bound(map.tilesets, id, {}, &Tileset::first_id);
+      if (id == 0 || after == map.tilesets.begin()) continue;
+      const Tileset& tileset = *std::prev(after);
+      const TextureCache::Entry*& sheet = sheets[&tileset - map.tilesets.data()];
+      if (!sheet) sheet = &textures_.picture(tileset.picture_path);
+      const int index = static_cast<int>(id - tileset.first_id);
+      const Crop tile{index % tileset.columns * map.tile_size,
+                      index / tileset.columns * map.tile_size, map.tile_size, map.tile_size};
+      const Vec2 corner = Vec2(stroke.box.left(), stroke.box.top()) + Vec2(column, -row - 1) * side;
+      copy(*sheet, tile, {corner, {side, side}}, stroke.opacity);
+    }
+  }
+}
+
+void Painter::draw(const PixelProbe& probe, const Stroke& stroke) {
+  const SDL_Rect box = to_sdl(stroke.box);
+  SDL_RenderReadPixels(&renderer_, &box, SDL_PIXELFORMAT_RGBA32, probe.pixel.get(), sizeof(Color));
+}
+
+void Painter::copy(const TextureCache::Entry& entry, const Crop& piece, const Rect& box,
+                   float opacity) {
+  const SDL_Rect wanted = to_sdl(piece);
+  const SDL_Rect held = to_sdl(entry.area);
+  SDL_Rect source;
+  if (!entry.texture || !SDL_IntersectRect(&wanted, &held, &source)) return;
+
+  const SDL_Rect whole = to_sdl(box);
+  const SDL_Rect target{whole.x + (source.x - piece.x) * whole.w / piece.width,
+                        whole.y + (source.y - piece.y) * whole.h / piece.height,
+                        source.w * whole.w / piece.width, source.h * whole.h / piece.height};
+  const bool opaque = opacity >= 1 && entry.is_opaque({source.x, source.y, source.w, source.h});
+  source.x -= held.x;
+  source.y -= held.y;
+  SDL_SetTextureBlendMode(entry.texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(entry.texture.get(), to_alpha(opacity));
+  SDL_RenderCopy(&renderer_, entry.texture.get(), &source, &target);
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/draw/texture_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <span>
+
+#include "base/log.h"
+#include "engine/typeface.h"
+
+namespace engine {
+namespace {
+
+/// Holds a map's tiles, people and portraits, or a battle with its longest effect.
+constexpr size_t kBudgetBytes = size_t{40} << 20;
+constexpr int kBytesPerPixel = 4;
+constexpr int kAlphaShift = 24;
+constexpr Uint32 kOpaque = 255;
+
+size_t bytes_of(const TextureCache::Entry& entry) {
+  return static_cast<size_t>(entry.area.width) * entry.area.height * kBytesPerPixel;
+}
+
+std::span<const Uint32> row_of(const SDL_Surface& picture, int y) {
+  const auto* start = static_cast<const Uint8*>(picture.pixels) + ptrdiff_t{y} * picture.pitch;
+  return {reinterpret_cast<const Uint32*>(start), static_cast<size_t>(picture.w)};
+}
+
+/// The smallest box around the pixels that are not clear.
+Crop inked_area(const SDL_Surface& picture) {
+  const auto inked = [](Uint32 pixel) { return pixel >> kAlphaShift != 0; };
+  int left = picture.w, right = 0, top = picture.h, bottom = 0;
+  for (int y = 0; y < picture.h; ++y) {
+    const auto row = row_of(picture, y);
+    const auto first = std::ranges::find_if(row, inked);
+    if (first == row.end()) continue;
+    const auto last = std::find_if(row.rbegin(), row.rend(), inked).base();
+    left = std::min(left, static_cast<int>(first - row.begin()));
+    right = std::max(right, static_cast<int>(last - row.begin()));
+    top = std::min(top, y);
+    bottom = y + 1;
+  }
+  return right > left ? Crop{left, top, right - left, bottom - top} : Crop{};
+}
+
+int cells_in(int length) {
+  return (length + TextureCache::kCellSize - 1) / TextureCache::kCellSize;
+}
+
+std::vector<bool> find_opaque_cells(const SDL_Surface& picture) {
+  constexpr int kCell = TextureCache::kCellSize;
+  const int columns = cells_in(picture.w);
+  std::vector<bool> opaque(static_cast<size_t>(columns) * cells_in(picture.h), true);
+  for (int y = 0; y < picture.h; ++y) {
+    for (int x = 0; x < picture.w; x += kCell) {
+      auto cell = opaque[y / kCell * columns + x / kCell];
+      cell =
+          cell && std::ranges::all_of(row_of(picture, y).subspan(x, std::min(kCell, picture.w - x)),
+                                      [](Uint32 pixel) { return pixel >> kAlphaShift == kOpaque; });
+    }
+  }
+  return opaque;
+}
+
+Surface decode(const std::string& path) {
+  const Surface file(IMG_Load(path.c_str()));
+  if (!file) {
+    base::log_warning("{}: {}", path, IMG_GetError());
+    return nullptr;
+  }
+  return Surface(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+}  // namespace
+
+bool TextureCache::Entry::is_opaque(const Crop& piece) const {
+  for (int row = piece.y / kCellSize; row < cells_in(piece.y + piece.height); ++row) {
+    for (int column = piece.x / kCellSize; column < cells_in(piece.x + piece.width); ++column) {
+      if (!opaque_cells[row * cell_columns + column]) return false;
+    }
+  }
+  return true;
+}
+
+const TextureCache::Entry& TextureCache::picture(const std::string& path) {
+  const auto [found, is_new] = pictures_.try_emplace(path);
+  Entry& entry = found->second;
+  if (is_new) {
+    entry = upload(decode(path));
+    picture_bytes_ += bytes_of(entry);
+  }
+  entry.last_frame = frame_;
+  return entry;
+}
+
+const TextureCache::Entry& TextureCache::text(const std::shared_ptr<const TextBlock>& block,
+                                              Typeface& typeface) {
+  const auto [found, is_new] = texts_.try_emplace(block);
+  if (is_new) found->second = upload(typeface.rasterise(*block));
+  return found->second;
+}
+
+void TextureCache::end_frame() {
+  std::erase_if(texts_, [](const auto& text) { return text.first.use_count() == 1; });
+  while (picture_bytes_ > kBudgetBytes) {
+    const auto oldest = std::ranges::min_element(
+        pictures_, {}, [](const auto& picture) { return picture.second.last_frame; });
+    if (oldest->second.last_frame == frame_) break;
+    picture_bytes_ -= bytes_of(oldest->second);
+    pictures_.erase(oldest);
+  }
+  ++frame_;
+}
+
+TextureCache::Entry TextureCache::upload(Surface picture) {
+  if (!picture) return {};
+  const Crop area = inked_area(*picture);
+  if (area.empty()) return {};
+  Texture texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                    area.width, area.height));
+  if (!texture) return {};
+  SDL_UpdateTexture(texture.get(), nullptr, &row_of(*picture, area.y)[area.x], picture->pitch);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return {std::move(texture), area, cells_in(picture->w), find_opaque_cells(*picture)};
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+// Pictures and texts as textures: decoded when first drawn, dropped when room is needed.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/sdl_handles.h"
+#include "engine/text_style.h"
+
+namespace engine {
+
+class Typeface;
+
+class TextureCache {
+ public:
+  /// The side of the squares for which a picture's opacity is known.
+  static constexpr int kCellSize = 48;
+
+  struct Entry {
+    Texture texture;  ///< Null if the picture is unreadable or wholly clear.
+    Crop area;        ///< The piece of the picture that it holds; the rest is clear.
+    int cell_columns = 0;
+    std::vector<bool> opaque_cells;
+    std::uint64_t last_frame = 0;
+
+    /// Whether `piece` of the picture hides all that is behind it, so that it needs no blending.
+    [[nodiscard]] bool is_opaque(const Crop& piece) const;
+  };
+
+  explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  /// Entries stay valid until the end of the frame.
+  const Entry& picture(const std::string& path);
+  const Entry& text(const std::shared_ptr<const TextBlock>& block, Typeface& typeface);
+
+  /// Drops the texts that no label holds any more, and the oldest pictures beyond the budget.
+  void end_frame();
+
+ private:
+  Entry upload(Surface picture);
+
+  SDL_Renderer& renderer_;
+  std::unordered_map<std::string, Entry> pictures_;
+  std::map<std::shared_ptr<const TextBlock>, Entry> texts_;
+  size_t picture_bytes_ = 0;
+  std::uint64_t frame_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// Tile maps as Tiled writes them: orthogonal, with embedded tilesets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/result.h"
+#include "engine/geometry.h"
+
+namespace engine {
+
+/// A tile's number across all tilesets of its map; 0 is no tile.
+using TileId = std::uint32_t;
+
+/// A place on the grid. Rows count from the top, as in the file.
+struct TilePosition {
+  int column = 0;
+  int row = 0;
+  friend constexpr bool operator==(TilePosition, TilePosition) = default;
+};
+
+struct Tileset {
+  TileId first_id = 1;
+  int columns = 1;
+  std::string picture_path;
+};
+
+struct TileLayer {
+  std::string name;
+  bool visible = true;
+  std::vector<TileId> tiles;  ///< Row by row from the top.
+};
+
+struct TileMapData {
+  int columns = 0;
+  int rows = 0;
+  int tile_size = 1;
+  std::vector<Tileset> tilesets;  ///< By rising first id.
+  std::vector<TileLayer> layers;  ///< Back to front.
+
+  [[nodiscard]] Size pixel_size() const { return {columns * tile_size, rows * tile_size}; }
+  /// The tile that someone standing at `point` is tested against: on a boundary between two rows,
+  /// the lower one.
+  [[nodiscard]] TilePosition position_at(Vec2 point) const;
+  [[nodiscard]] bool contains(TilePosition position) const;
+  /// The layer of that name, or null.
+  [[nodiscard]] const TileLayer* layer(std::string_view name) const;
+  /// 0 outside the map and on a layer that does not exist.
+  [[nodiscard]] TileId tile(std::string_view layer_name, TilePosition position) const;
+  /// Whether the layer has a tile under `point`. Outside the map is wall.
+  [[nodiscard]] bool blocks(std::string_view layer_name, Vec2 point) const;
+};
+
+/// Reads layers stored as CSV or as base64 with or without zlib.
+base::Result<TileMapData> load_tmx(const std::string& path);
+
+}  // namespace engine

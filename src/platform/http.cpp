@@ -1,0 +1,124 @@
+#include "platform/http.h"
+
+#include <curl/curl.h>
+
+#include <list>
+
+namespace tarnwick {
+namespace {
+
+constexpr long kConnectSeconds = 15;
+constexpr long kTransferSeconds = 600;
+/// A transfer that brings nothing for this long has failed.
+constexpr long kStallSeconds = 30;
+constexpr long kMostRedirects = 5;
+constexpr int kStatusOk = 200;
+
+class Transfer {
+ public:
+  Transfer(CURLM* pool, HttpRequest request, std::weak_ptr<void> asker, Http::Answer answer)
+      : pool_(pool),
+        request_(std::move(request)),
+        asker_(std::move(asker)),
+        answer_(std::move(answer)) {
+    curl_easy_setopt(handle_, CURLOPT_URL, request_.address.c_str());
+    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(handle_, CURLOPT_TIMEOUT, kTransferSeconds);
+    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    if (request_.body) {
+      headers_ = curl_slist_append(nullptr, ("Content-Type: " + request_.content_type).c_str());
+      curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
+      curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body->size()));
+      curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body->c_str());
+    }
+    curl_multi_add_handle(pool_, handle_);
+  }
+
+  ~Transfer() {
+    curl_multi_remove_handle(pool_, handle_);
+    curl_easy_cleanup(handle_);
+    curl_slist_free_all(headers_);
+  }
+
+  Transfer(const Transfer&) = delete;
+  Transfer& operator=(const Transfer&) = delete;
+
+  [[nodiscard]] CURL* handle() const { return handle_; }
+
+  void deliver(CURLcode result) {
+    if (!answer_ || asker_.expired()) return;
+    if (result != CURLE_OK) return answer_({.error = curl_easy_strerror(result)});
+    long status = 0;
+    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    if (request_.address.starts_with("file:")) status = kStatusOk;
+    answer_({.received = true, .status = static_cast<int>(status), .body = std::move(body_)});
+  }
+
+ private:
+  static size_t receive(char* bytes, size_t /*unit*/, size_t count, void* self) {
+    auto& transfer = *static_cast<Transfer*>(self);
+    if (transfer.body_.size() + count > transfer.request_.max_answer_bytes) return 0;
+    transfer.body_.append(bytes, count);
+    return count;
+  }
+
+  CURLM* pool_;
+  CURL* handle_ = curl_easy_init();
+  curl_slist* headers_ = nullptr;
+  HttpRequest request_;
+  std::weak_ptr<void> asker_;
+  Http::Answer answer_;
+  std::string body_;
+};
+
+}  // namespace
+
+struct Http::State {
+  State() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    pool = curl_multi_init();
+  }
+  ~State() {
+    transfers.clear();
+    curl_multi_cleanup(pool);
+    curl_global_cleanup();
+  }
+
+  CURLM* pool = nullptr;
+  std::list<Transfer> transfers;
+};
+
+Http::Http() = default;
+
+Http::~Http() = default;
+
+void Http::send(HttpRequest request, std::weak_ptr<void> asker, Answer answer) {
+  if (!state_) state_ = std::make_unique<State>();
+  state_->transfers.emplace_back(state_->pool, std::move(request), std::move(asker),
+                                 std::move(answer));
+}
+
+void Http::poll(int wait_ms) {
+  if (!busy()) return;
+  int count = 0;
+  if (wait_ms > 0) curl_multi_poll(state_->pool, nullptr, 0, wait_ms, nullptr);
+  curl_multi_perform(state_->pool, &count);
+  while (const CURLMsg* message = curl_multi_info_read(state_->pool, &count)) {
+    auto transfer = state_->transfers.begin();
+    while (transfer->handle() != message->easy_handle) ++transfer;
+    transfer->deliver(message->data.result);
+    state_->transfers.erase(transfer);
+  }
+}
+
+bool Http::busy() const { return state_ && !state_->transfers.empty(); }
+
+}  // namespace tarnwick
