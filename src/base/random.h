@@ -26,6 +26,11 @@ class Random {
   int between(int low, int high) { return low + below(high - low + 1); }
   /// True `percent` times in a hundred.
   bool chance(int percent) { return below(100) < percent; }
+  /// One of `choices`, which must not be empty.
+  template <typename Choices>
+  typename Choices::value_type one_of(const Choices& choices) {
+    return choices.at(static_cast<std::size_t>(below(static_cast<int>(choices.size()))));
+  }
   /// At least 0 and less than 1.
   double fraction() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
 

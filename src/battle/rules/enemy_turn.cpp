@@ -1,0 +1,110 @@
+// An enemy's turn: what it chooses, whom it picks, and its blows and spells.
+#include "battle/rules/formulas.h"
+#include "battle/rules/turn.h"
+#include "core/spells.h"
+
+namespace tarnwick::battle {
+namespace {
+
+using enum Beat::Kind;
+
+constexpr int kDeadlyOneIn = 100;
+constexpr int kConfusedActsPercent = 20;
+constexpr int kStruckEffect = 100;
+
+/// Damage to every member whom the order reaches, by a blow or else by `spell`.
+void strike(Turn& turn, const BattleSpell* spell, bool deadly) {
+  Fight& fight = turn.fight;
+  const std::vector<Slot> victims = turn.within_scope(fight.standing_members());
+  const bool sweeping = turn.actor.order.scope == Scope::kSide;
+  if (sweeping) turn.add_line(fight.text("all_took_damage"));
+
+  std::vector<Figure> figures;
+  for (const Slot slot : victims) {
+    Fighter& member = fight[slot];
+    const int amount = Player_Damage_Calculation(turn.actor, member, spell, deadly, fight.random);
+    figures.push_back({slot, amount});
+    if (!sweeping) turn.add_line(fight.text("took_damage", member.name, amount));
+    if (member.has(Status::kSleep)) {
+      member.rounds_left(Status::kSleep) = 0;
+      member.lose_turn();
+    }
+  }
+  Beat& beat =
+      turn.play(kStruckEffect, victims, deadly ? Beat::Impact::kDeadly : Beat::Impact::kHit);
+  beat.sound = spell != nullptr ? spell->sound : deadly ? "battle_critical2.mp3" : "efse100.mp3";
+  turn.land(figures);
+}
+
+void Enemy_Normal_Attack(Turn& turn) {
+  const bool deadly = turn.fight.random.below(kDeadlyOneIn) == 0;
+  turn.say(kOpening, turn.fight.text(deadly ? "deadly_attack" : "attack", turn.actor.name));
+  if (deadly || !turn.misses()) strike(turn, nullptr, deadly);
+}
+
+/// Two or three blows on one member, for as long as it stands. They never miss.
+void attack_repeatedly(Turn& turn, int hits) {
+  const char* opening = hits == 2 ? "double_attack" : "triple_attack";
+  for (int hit = 0; hit < hits && turn.fight[turn.actor.order.target].standing(); ++hit) {
+    turn.say(kOpening, turn.fight.text(opening, turn.actor.name));
+    strike(turn, nullptr, false);
+  }
+}
+
+void Enemy_Mahou_Attack(Turn& turn, const BattleSpell& spell) {
+  Fight& fight = turn.fight;
+  if (turn.actor.has(Status::kSeal)) {
+    turn.say(kNotice, fight.text("sealed", turn.actor.name));
+    return;
+  }
+  const std::string& name = find_spell(spell.number).name.in(fight.store);
+  turn.say(kOpening, fight.text(spell.announce, turn.actor.name, name));
+  Order& order = turn.actor.order;
+  order.scope = scope_of(spell.aim);
+  if (!is_hostile(spell.aim)) {
+    order.target = fight.random.one_of(spell.remedy.revives() ? fight.fighters.enemies()
+                                                              : fight.standing_enemies());
+    administer(turn, spell.remedy, spell.effect);
+  } else if (spell.inflicts) {
+    const std::vector<Slot> victims = turn.within_scope(fight.standing_members());
+    turn.play(kStruckEffect, victims, Beat::Impact::kHit).sound = spell.sound;
+    afflict(turn, *spell.inflicts, victims);
+  } else {
+    strike(turn, &spell, false);
+  }
+}
+
+}  // namespace
+
+void Enemy_Attack(Turn& turn, bool& confused_acts) {
+  Fight& fight = turn.fight;
+  Fighter& enemy = turn.actor;
+  if (enemy.has(Status::kSleep)) {
+    turn.say(kNotice, fight.text("enemy_asleep", enemy.name));
+    return;
+  }
+  EnemyAction action = fight.random.one_of(enemy.species->actions);
+  if (enemy.has(Status::kConfusion)) {
+    confused_acts = confused_acts || fight.random.chance(kConfusedActsPercent);
+    if (!confused_acts) {
+      turn.say(kNotice, fight.text("enemy_confused", enemy.name));
+      return;
+    }
+    action = {};
+  }
+  enemy.order = {.command = action.command,
+                 .scope = Scope::kOneFoe,
+                 .target = fight.random.one_of(fight.standing_members()),
+                 .spell = action.spell};
+  if (action.command == Command::kDefend) {
+    turn.say(kBrace, fight.text("defend", enemy.name));
+  } else if (action.command == Command::kMagic) {
+    Enemy_Mahou_Attack(turn, Mahou_Syurui(action.spell));
+  } else if (action.hits > 1) {
+    attack_repeatedly(turn, action.hits);
+  } else {
+    Enemy_Normal_Attack(turn);
+  }
+}
+
+}  // namespace tarnwick::battle
