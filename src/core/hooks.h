@@ -42,6 +42,8 @@ class MapHooks {
 class HudHooks {
  public:
   virtual void Set_Gold() {}
+  /// The number of jewels has changed.
+  virtual void Set_GPS_Point() {}
   /// The story has moved on.
   virtual void Set_Next_Area() {}
   /// The HP or MP of the member at that party position have changed.

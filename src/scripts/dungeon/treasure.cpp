@@ -1,0 +1,102 @@
+#include "scripts/dungeon/treasure.h"
+
+#include "base/table.h"
+#include "core/common.h"
+#include "core/game.h"
+#include "core/keys.h"
+#include "core/places.h"
+#include "engine/scene.h"
+
+namespace tarnwick {
+namespace {
+
+using Kind = Treasure::Kind;
+
+constexpr int kQuestMonsterBeatenText = 252;
+
+Treasure parse_treasure(const base::Row& row) {
+  const auto kind = row.choice<Kind>("kind", {{"item", Kind::kItem},
+                                              {"rare", Kind::kRareItem},
+                                              {"money", Kind::kMoney},
+                                              {"quest-item", Kind::kQuestItem},
+                                              {"quest-end", Kind::kQuestEnd}});
+  const bool for_quest = kind == Kind::kQuestItem || kind == Kind::kQuestEnd;
+  return {.map = row.integer("map"),
+          .conversation = row.integer("conversation"),
+          .story = {row.cell("story"), row.line()},
+          .kind = kind,
+          .value = kind == Kind::kQuestEnd ? 0 : row.integer("value"),
+          .quest = for_quest ? row.integer("quest") : 0,
+          .line = row.line()};
+}
+
+void hold_player(Store& store, bool held) {
+  store.set(key::eventstop, held ? 1 : 0);
+  store.set(key::animestop, held ? 1 : 0);
+}
+
+void tend(Game& game) {
+  hold_player(game.store, false);
+  // No piece has this name, so the map's music counts as new and starts again.
+  game.store.set(key::bgmname, "takara");
+  Common(game).bgm_start();
+}
+
+void start_fanfare(Game& game) {
+  const Common common(game);
+  common.bgm_select(kSilence);
+  common.se_select("se_rare.mp3");
+  hold_player(game.store, true);
+  game.director.scene()->after(kaiwa_takara1::kFanfareSeconds, [&game] { tend(game); });
+}
+
+void fulfil_quest(Game& game, int quest) {
+  start_fanfare(game);
+  game.store.set(key::quest(quest), 1);
+}
+
+std::string hand_over(Game& game, const Treasure& treasure) {
+  const Common common(game);
+  switch (treasure.kind) {
+    case Kind::kItem:
+      return common.takarabako(treasure.value);
+    case Kind::kMoney:
+      return common.takarabako2(treasure.value);
+    case Kind::kRareItem: {
+      std::string message = common.takarabako(treasure.value);
+      if (game.store.get(key::takara_check)) start_fanfare(game);
+      return message;
+    }
+    case Kind::kQuestItem:
+      fulfil_quest(game, treasure.quest);
+      return common.takarabako3(treasure.value);
+    case Kind::kQuestEnd:
+      fulfil_quest(game, treasure.quest);
+      return common.jp_eng_name_change(kQuestMonsterBeatenText);
+  }
+  return {};
+}
+
+}  // namespace
+
+const std::vector<Treasure>& treasures() {
+  static const auto table = base::read_table("treasure/treasure.tsv", parse_treasure);
+  return table;
+}
+
+const Treasure* find_treasure(int map, int conversation, int story) {
+  for (const Treasure& row : treasures()) {
+    if (row.map == map && row.conversation == conversation && row.story.contains(story))
+      return &row;
+  }
+  return nullptr;
+}
+
+std::string kaiwa_takara1::get_kaiwa_takara(Game& game, int map, int conversation) {
+  // A reward or a drop may have left it set, and must not pass for this treasure.
+  game.store.set(key::takara_check, false);
+  const Treasure* treasure = find_treasure(map, conversation, game.store.get(key::story_flg));
+  return treasure ? hand_over(game, *treasure) : std::string();
+}
+
+}  // namespace tarnwick
