@@ -1,0 +1,25 @@
+// A save slot as a button, on the title and on the menu's save page.
+#pragma once
+
+#include "engine/button.h"
+#include "engine/label.h"
+#include "platform/store.h"
+
+namespace tarnwick::ui {
+
+class SlotRow : public engine::Button {
+ public:
+  SlotRow(engine::Node& parent, const Store& store, int slot, engine::Callback on_press);
+
+  /// Shows the slot's place, time and level as they are now, in the current language.
+  void refresh();
+
+ private:
+  const Store& store_;
+  int slot_;
+  engine::Label& place_;
+  engine::Label& time_;
+  engine::Label& level_;
+};
+
+}  // namespace tarnwick::ui
