@@ -31,12 +31,18 @@ std::string Common::Get_Soubi_St(int item) const { return strength_label(item).i
 
 std::string Common::Get_Zokusei_Txt(int item) {
   switch (find_item(item).element) {
-    case Element::kFire: return "属性：炎";
-    case Element::kIce: return "属性：氷";
-    case Element::kThunder: return "属性：雷";
-    case Element::kWind: return "属性：風";
-    case Element::kSword: return "属性：剣";
-    case Element::kNone: break;
+    case Element::kFire:
+      return "属性：炎";
+    case Element::kIce:
+      return "属性：氷";
+    case Element::kThunder:
+      return "属性：雷";
+    case Element::kWind:
+      return "属性：風";
+    case Element::kSword:
+      return "属性：剣";
+    case Element::kNone:
+      break;
   }
   return "属性：なし";
 }

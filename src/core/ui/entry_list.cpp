@@ -118,9 +118,11 @@ void EntryList::highlight(std::optional<int> index) {
 void EntryList::add_cell(const Entry& entry, int index) {
   const int x = index % kColumns * kColumnPitch + kColumnPitch / 2;
   const int from_top = index / kColumns * kRowPitch + kRowPitch / 2;
-  auto& button = content().add<engine::Button>(
-      {x, inner_height() - static_cast<float>(from_top)}, picture_of(entry.look), kChosenPicture,
-      [this, index] { if (on_choose_) on_choose_(index); });
+  auto& button =
+      content().add<engine::Button>({x, inner_height() - static_cast<float>(from_top)},
+                                    picture_of(entry.look), kChosenPicture, [this, index] {
+                                      if (on_choose_) on_choose_(index);
+                                    });
   cells_.push_back({&button, entry.look});
   write_entry(button, entry);
   if (entry.has_details && on_details_) {
