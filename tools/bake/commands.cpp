@@ -1,5 +1,6 @@
 #include "bake/commands.h"
 
+#include "bake/audio/audio.h"
 #include "bake/checks/checks.h"
 #include "bake/dialogue/pages.h"
 #include "bake/pictures/bake_pictures.h"
@@ -25,7 +26,7 @@ const std::vector<Command>& commands() {
        [](auto&, auto&, auto&) {}},
 
       {"audio", "Synthesise the music and the sound effects", {},
-       [](auto&, auto&, auto&) {}},
+       [](auto&, auto& folders, auto& report) { bake_audio(folders, report); }},
 
       {"pages", "Print every conversation page as a table", {},
        [](auto&, auto&, auto&) { fmt::print("{}", pages_table()); }},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <numeric>
 
@@ -24,10 +25,12 @@ constexpr std::string_view kPedalDown = "[I:MIDI=control 64 127]";
 std::string spell(int key) {
   constexpr std::array kNames = {"=C", "^C", "=D", "^D", "=E", "=F",
                                  "^F", "=G", "^G", "=A", "^A", "=B"};
-  constexpr int kUnmarkedOctave = 5;
-  const int octaves = key / kOctave - kUnmarkedOctave;
-  return kNames[static_cast<size_t>(key % kOctave)] +
-         std::string(static_cast<size_t>(std::abs(octaves)), octaves < 0 ? ',' : '\'');
+  constexpr int kMiddleOctave = 5;
+  const int octaves = key / kOctave - kMiddleOctave;
+  std::string note = kNames[static_cast<size_t>(key % kOctave)];
+  if (octaves <= 0) return note.append(static_cast<size_t>(-octaves), ',');
+  note[1] = static_cast<char>(std::tolower(note[1]));
+  return note.append(static_cast<size_t>(octaves - 1), '\'');
 }
 
 /// A step of a figure over one chord.
