@@ -5,6 +5,7 @@
 #include "bake/dialogue/pages.h"
 #include "bake/pictures/bake_pictures.h"
 #include "bake/pictures/sheets.h"
+#include "bake/voices/voices.h"
 
 namespace bake {
 
@@ -27,6 +28,9 @@ const std::vector<Command>& commands() {
 
       {"audio", "Synthesise the music and the sound effects", {},
        [](auto&, auto& folders, auto& report) { bake_audio(folders, report); }},
+
+      {"voices", "Speak the voiced lines and pack them for the title's download", {},
+       [](auto&, auto& folders, auto& report) { bake_voices(all_lines(), folders, report); }},
 
       {"pages", "Print every conversation page as a table", {},
        [](auto&, auto&, auto&) { fmt::print("{}", pages_table()); }},

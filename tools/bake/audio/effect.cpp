@@ -95,6 +95,7 @@ class Studio {
       const auto turn = static_cast<double>(index);
       add(wave, sound_once(layer, index % notes), turn * layer.every, amplitude(turn * layer.fade));
     }
+    if (is_silent(wave)) layer.line.fail("this makes no sound");
     set_loudness(wave, kEffectLufs + layer.level, Measure::kLoudest);
     return wave;
   }

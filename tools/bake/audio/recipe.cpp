@@ -71,6 +71,7 @@ std::vector<std::vector<int>> parse_notes(std::string_view text, const base::Lin
 
 Layer parse_layer(Words words, const Band& band, const base::Line& line) {
   Layer layer;
+  layer.line = line;
   if (const auto source = kSources.find(words[0]); source != kSources.end()) {
     layer.source = source->second;
   } else if (const auto found = band.instruments.find(words[0]); found != band.instruments.end()) {

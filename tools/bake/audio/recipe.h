@@ -16,6 +16,7 @@ using Glide = std::vector<double>;
 struct Layer {
   enum class Source { kSine, kSaw, kSquare, kNoise, kCrackle, kInstrument };
 
+  base::Line line;
   Source source = Source::kSine;
   double at = 0;
   double length = 0.15;
@@ -46,7 +47,7 @@ struct Recipe {
   std::vector<Layer> layers;  ///< None makes silence.
 };
 
-/// Throws base::DataError on a mistake. The band must outlive the recipes.
+/// Throws base::DataError on a mistake. The file and the band must outlive the recipes.
 [[nodiscard]] std::vector<Recipe> parse_recipes(const base::DataFile& file, const Band& band);
 
 }  // namespace bake

@@ -14,8 +14,6 @@ constexpr float kFeedback = 0.86F;
 constexpr float kDamping = 0.35F;  // The share of the treble that each echo loses.
 constexpr float kScatter = 0.6F;
 constexpr float kUnitGain = 0.22F;
-// Keeps a dying echo away from denormal numbers, which are very slow.
-constexpr float kHum = 1e-15F;
 
 /// Adds to `wet` the repeats of `dry` between two walls `delay` samples apart.
 void add_echoes(const std::vector<float>& dry, size_t delay, std::vector<float>& wet) {

@@ -3,7 +3,6 @@
 #include <fluidsynth.h>
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <array>
 
 namespace bake {
@@ -23,6 +22,17 @@ fluid_settings_t* new_settings() {
     fluid_settings_setint(settings, off, 0);
   }
   return settings;
+}
+
+/// Some of the font's samples lie off centre, which wastes headroom and thumps when a note starts.
+Wave centred(Wave wave) {
+  constexpr double kCreep = 0.002;  // Follows what moves slower than about 15 Hz.
+  double centre = 0;
+  for (float& sample : wave.samples) {
+    centre += (sample - centre) * kCreep + kHum;
+    sample -= static_cast<float>(centre);
+  }
+  return wave;
 }
 
 }  // namespace
@@ -50,7 +60,7 @@ Wave Synthesiser::play(const Instrument& instrument, std::string_view midi, doub
   fluid_player_play(player.get());
   Wave wave;
   record(wave, seconds);
-  return wave;
+  return centred(std::move(wave));
 }
 
 Wave Synthesiser::strike(const Instrument& instrument, std::span<const int> keys, double seconds) {
@@ -61,7 +71,7 @@ Wave Synthesiser::strike(const Instrument& instrument, std::span<const int> keys
   record(wave, seconds);
   fluid_synth_all_notes_off(synth_.get(), kChannel);
   record(wave, kReleaseSeconds);
-  return wave;
+  return centred(std::move(wave));
 }
 
 void Synthesiser::take_up(const Instrument& instrument) {

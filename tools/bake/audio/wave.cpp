@@ -21,6 +21,11 @@ float peak(const Wave& wave) {
   return highest;
 }
 
+bool is_silent(const Wave& wave) {
+  constexpr double kSilenceDecibels = -70;
+  return peak(wave) < amplitude(kSilenceDecibels);
+}
+
 double loudness(const Wave& wave, Measure measure) {
   constexpr double kWindowSeconds = 0.4;
   constexpr double kStepSeconds = 0.05;
@@ -53,8 +58,10 @@ void amplify(Wave& wave, float factor) {
 }
 
 void set_loudness(Wave& wave, double lufs, Measure measure) {
-  const double now = loudness(wave, measure);
-  if (std::isfinite(now)) amplify(wave, amplitude(lufs - now));
+  if (is_silent(wave)) return;
+  // At full scale first, or the meter might take a faint sound for a pause.
+  amplify(wave, 1 / peak(wave));
+  amplify(wave, amplitude(lufs - loudness(wave, measure)));
 }
 
 void limit_peaks(Wave& wave) {

@@ -9,6 +9,9 @@ namespace bake {
 /// The rate of the game's mixer. A loop at any other rate would be resampled and click at its seam.
 inline constexpr int kSampleRate = 44100;
 
+/// Added inside a filter, it keeps a dying sound away from denormal numbers, which are very slow.
+inline constexpr float kHum = 1e-15F;
+
 struct Wave {
   int channels = 1;
   int rate = kSampleRate;
@@ -25,6 +28,7 @@ struct Wave {
 [[nodiscard]] float amplitude(double decibels);
 
 [[nodiscard]] float peak(const Wave& wave);
+[[nodiscard]] bool is_silent(const Wave& wave);
 
 enum class Measure {
   kWhole,    ///< Over all but the pauses: for music and speech.

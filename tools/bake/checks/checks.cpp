@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bake/checks/audio.h"
 #include "bake/checks/dialogue.h"
 #include "bake/checks/exploration.h"
 
@@ -15,6 +16,7 @@ struct Check {
 
 // clang-format off
 const std::vector<Check> kChecks = {
+    {"audio", check_audio},
     {"dialogue", check_dialogue},
     {"exploration", check_exploration},
 };

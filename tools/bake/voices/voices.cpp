@@ -1,0 +1,83 @@
+#include "bake/voices/voices.h"
+
+#include <zip.h>
+
+#include <list>
+#include <map>
+#include <memory>
+
+#include "bake/audio/codec.h"
+#include "bake/jobs.h"
+#include "bake/voices/speech.h"
+#include "base/data.h"
+#include "base/random.h"
+
+namespace bake {
+namespace {
+
+constexpr size_t kPackCount = 89;
+
+/// By clip name.
+using Pack = std::map<std::string, Utterance>;
+
+std::uint64_t fingerprint(const Pack& pack) {
+  std::uint64_t hash = base::hash("");
+  for (const auto& [id, utterance] : pack) {
+    hash = base::hash(id + utterance.words, hash);
+    for (const std::string& option : utterance.options) hash = base::hash(option, hash);
+  }
+  return hash;
+}
+
+void write_pack(const Pack& pack, const Speech& speech, const std::filesystem::path& path) {
+  create_directories(path.parent_path());
+  std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
+      zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
+  const auto require = [&](bool done) {
+    if (!done) throw base::DataError(fmt::format("{}: cannot be written", path.string()));
+  };
+  // Every entry has the same date, so that the same clips give the same archive.
+  const auto finish_entry = [&](zip_int64_t entry) {
+    constexpr zip_uint16_t kFirstDosDate = 1 << 5 | 1;
+    require(entry >= 0);
+    const auto index = static_cast<zip_uint64_t>(entry);
+    zip_file_set_dostime(archive.get(), index, 0, kFirstDosDate, 0);
+    zip_set_file_compression(archive.get(), index, ZIP_CM_STORE, 0);
+  };
+  require(archive != nullptr);
+  // The folder's own entry makes a pack without clips an archive all the same.
+  finish_entry(zip_dir_add(archive.get(), "voice", 0));
+
+  std::list<std::string> clips;  // libzip reads them only when the archive is closed.
+  for (const auto& [id, utterance] : pack) {
+    const auto& clip = clips.emplace_back(encode_mp3(speech.speak(utterance), Quality::kSpeech));
+    zip_source_t* source = zip_source_buffer(archive.get(), clip.data(), clip.size(), 0);
+    finish_entry(zip_file_add(archive.get(), fmt::format("voice/{}.mp3", id).c_str(), source, 0));
+  }
+  require(zip_close(archive.get()) == 0);
+  (void)archive.release();
+}
+
+}  // namespace
+
+void bake_voices(const std::vector<SpokenLine>& lines, const Folders& folders, Report& report) {
+  const Speech speech(folders);
+  if (!speech.is_installed()) {
+    report.problem("the voice models are not installed; ./run --voices installs them");
+    return;
+  }
+  std::vector<Pack> packs(kPackCount);
+  for (const SpokenLine& line : lines) {
+    packs[base::hash(line.id) % kPackCount][line.id] = speech.script_of(line);
+  }
+
+  std::vector<Job> jobs;
+  for (const Pack& pack : packs) {
+    const auto output = fmt::format("voice-packs/voice/kelpmoor/voice{}.zip", jobs.size());
+    jobs.push_back({{output}, fingerprint(pack),
+                    [&, output] { write_pack(pack, speech, folders.assets / output); }});
+  }
+  run_jobs("voices", jobs, folders, report);
+}
+
+}  // namespace bake
