@@ -16,9 +16,9 @@ struct Check {
 
 // clang-format off
 const std::vector<Check> kChecks = {
-    {"audio", check_audio},
     {"dialogue", check_dialogue},
     {"exploration", check_exploration},
+    {"sounds", check_audio},
 };
 // clang-format on
 
