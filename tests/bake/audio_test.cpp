@@ -43,8 +43,9 @@ class AudioBake : public testing::Test {
 
   /// Line 6 of the file is `play`, and line 9 `bars`. A bar lasts two seconds.
   void tune(const std::string& name, const std::string& play, const std::string& bars) {
-    write(folders_.content / "music" / (name + ".abc"),
-          fmt::format("X:1\nT:Test\nM:4/4\nL:1/8\nQ:1/4=120\n%%play {}\nK:D\nP:A\n{}\n", play, bars));
+    write(
+        folders_.content / "music" / (name + ".abc"),
+        fmt::format("X:1\nT:Test\nM:4/4\nL:1/8\nQ:1/4=120\n%%play {}\nK:D\nP:A\n{}\n", play, bars));
   }
   void sounds(const std::string& name, const std::string& text) {
     write(folders_.content / "sounds" / (name + ".sounds"), text);
@@ -99,12 +100,12 @@ TEST_F(AudioBake, AMistakeIsReportedWithItsLine) {
   tune("second", "A flute:second", R"("D"D8 |)");
   sounds("setting", "sound a\n  sine hz=440 loud=3\n");
   sounds("range", "sound b\n  contrabass notes=C8\n");
-  EXPECT_THAT(problems_of(bake_audio),
-              testing::UnorderedElementsAre(
-                  HasSubstr("short_bar.abc:10:"), HasSubstr("chord.abc:9:"),
-                  HasSubstr("chordless.abc:9:"), HasSubstr("player.abc:6:"),
-                  HasSubstr("section.abc:6:"), HasSubstr("second.abc:6:"),
-                  HasSubstr("setting.sounds:2:"), HasSubstr("range.sounds:2:")));
+  EXPECT_THAT(
+      problems_of(bake_audio),
+      testing::UnorderedElementsAre(HasSubstr("short_bar.abc:10:"), HasSubstr("chord.abc:9:"),
+                                    HasSubstr("chordless.abc:9:"), HasSubstr("player.abc:6:"),
+                                    HasSubstr("section.abc:6:"), HasSubstr("second.abc:6:"),
+                                    HasSubstr("setting.sounds:2:"), HasSubstr("range.sounds:2:")));
 }
 
 TEST_F(AudioBake, TheCheckFindsMissingSilentAndClippingFiles) {

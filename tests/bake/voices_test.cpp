@@ -17,7 +17,8 @@ namespace {
 
 TEST(Voices, LinesAreJoinedCorrectedAndCast) {
   const Speech speech(Folders::of_this_build());
-  EXPECT_EQ(speech.script_of({"p0001", "長面まで、  \nあと少し。"}).words, "ナガツラまで、あと少し。");
+  EXPECT_EQ(speech.script_of({"p0001", "長面まで、  \nあと少し。"}).words,
+            "ナガツラまで、あと少し。");
   EXPECT_EQ(speech.script_of({"l0001", "……っ！"}).words, "");
   EXPECT_THROW((void)speech.script_of({"z0001", "だれ？"}), base::DataError);
 }

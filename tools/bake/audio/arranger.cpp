@@ -82,7 +82,8 @@ WrittenBar played_bar(const Tune& tune, const Pass& pass, size_t index, const Pl
   if (figure.kind == Kind::kTune) return section.tune[index];
   if (figure.kind == Kind::kSecond) return section.second[index];
   const Figure::Bar& steps = figure.bars[index % figure.bars.size()];
-  return {pass.line, accompany(figure, steps, section.tune[index].chords, tune.eighths_per_bar), {}};
+  return {
+      pass.line, accompany(figure, steps, section.tune[index].chords, tune.eighths_per_bar), {}};
 }
 
 std::string heading(const Tune& tune, const Player& player) {
@@ -90,7 +91,8 @@ std::string heading(const Tune& tune, const Player& player) {
   const bool written = player.figure->bars.empty();
   const int velocity = player.instrument->velocity;
   return fmt::format(
-      "X:1\nT:part\n%%propagate-accidentals octave\n{}%%MIDI transpose {}\n%%MIDI beat {} {} {} 2\n",
+      "X:1\nT:part\n%%propagate-accidentals octave\n{}%%MIDI transpose {}\n%%MIDI beat {} {} {} "
+      "2\n",
       tune.header, written ? player.figure->pitch : 0, velocity + kAccent, velocity,
       velocity - kAccent);
 }
@@ -118,7 +120,8 @@ std::string arrange(const Tune& tune, const Player& player) {
   for (const std::string_view message : base::split(output, '\n')) {
     size_t number = 0;
     if (std::sscanf(std::string(message).c_str(), "%*s in line-char %zu", &number) != 1) continue;
-    origins[std::min(number, origins.size() - 1)].fail(base::trim(base::split(message, ':').back()));
+    origins[std::min(number, origins.size() - 1)].fail(
+        base::trim(base::split(message, ':').back()));
   }
   return read(midi);
 }

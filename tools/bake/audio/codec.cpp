@@ -48,10 +48,10 @@ std::string encode_mp3(const Wave& wave, Quality quality) {
   const int frames = static_cast<int>(wave.frames());
   const float* const samples = wave.samples.data();
 
-  int size = wave.channels == 1
-                 ? lame_encode_buffer_ieee_float(encoder.get(), samples, samples, frames, bytes, room)
-                 : lame_encode_buffer_interleaved_ieee_float(encoder.get(), samples, frames, bytes,
-                                                             room);
+  int size =
+      wave.channels == 1
+          ? lame_encode_buffer_ieee_float(encoder.get(), samples, samples, frames, bytes, room)
+          : lame_encode_buffer_interleaved_ieee_float(encoder.get(), samples, frames, bytes, room);
   if (size < 0) throw base::DataError(fmt::format("LAME failed with code {}", size));
   size += lame_encode_flush(encoder.get(), bytes + size, room - size);
   lame_get_lametag_frame(encoder.get(), bytes, mp3.size());
@@ -61,8 +61,8 @@ std::string encode_mp3(const Wave& wave, Quality quality) {
 
 Wave decode(const std::filesystem::path& file) {
   SF_INFO format = {};
-  const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(sf_open(file.c_str(), SFM_READ, &format),
-                                                            sf_close);
+  const std::unique_ptr<SNDFILE, decltype(&sf_close)> sound(
+      sf_open(file.c_str(), SFM_READ, &format), sf_close);
   if (!sound) throw base::DataError(fmt::format("{}: is missing or is no sound", file.string()));
   Wave wave = {format.channels, format.samplerate};
   wave.samples.resize(static_cast<size_t>(format.frames * format.channels));

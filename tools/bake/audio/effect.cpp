@@ -51,11 +51,16 @@ class BandPass {
 /// `phase` is the place in the cycle and `step` the share of a cycle that one sample takes.
 double raw_sample(Source source, double phase, double step, base::Random& random) {
   switch (source) {
-    case Source::kSine: return std::sin(kTurn * phase);
-    case Source::kSaw: return 2 * phase - 1;
-    case Source::kSquare: return phase < 0.5 ? 1 : -1;
-    case Source::kCrackle: return random.fraction() < step ? 2 * random.fraction() - 1 : 0;
-    default: return 2 * random.fraction() - 1;
+    case Source::kSine:
+      return std::sin(kTurn * phase);
+    case Source::kSaw:
+      return 2 * phase - 1;
+    case Source::kSquare:
+      return phase < 0.5 ? 1 : -1;
+    case Source::kCrackle:
+      return random.fraction() < step ? 2 * random.fraction() - 1 : 0;
+    default:
+      return 2 * random.fraction() - 1;
   }
 }
 

@@ -9,9 +9,9 @@ namespace bake {
 namespace {
 
 const std::map<std::string_view, std::vector<int>> kChordKinds = {
-    {"", {0, 4, 7}},         {"m", {0, 3, 7}},          {"sus4", {0, 5, 7}},
-    {"7", {0, 4, 7, 10}},    {"m7", {0, 3, 7, 10}},     {"7sus4", {0, 5, 7, 10}},
-    {"maj7", {0, 4, 7, 11}}, {"m7b5", {0, 3, 6, 10}},   {"dim7", {0, 3, 6, 9}},
+    {"", {0, 4, 7}},         {"m", {0, 3, 7}},        {"sus4", {0, 5, 7}},
+    {"7", {0, 4, 7, 10}},    {"m7", {0, 3, 7, 10}},   {"7sus4", {0, 5, 7, 10}},
+    {"maj7", {0, 4, 7, 11}}, {"m7b5", {0, 3, 6, 10}}, {"dim7", {0, 3, 6, 9}},
     {"m6", {0, 3, 7, 9}},
 };
 
@@ -69,20 +69,31 @@ std::vector<int> Chord::keys(char letter, int floor) const {
   // The upper voices of a four-note chord leave its root to the bass.
   const bool triad = intervals_.size() == 3;
   switch (letter) {
-    case 'R': return {bass};
-    case 'M': return ladder(bass + 1, 1, true);
-    case 'F': return ladder(bass + kFlatFifth, 1, true);
-    case 'O': return {bass + kOctave};
-    case 'T': return ladder(bass + kOctave + 1, 1, true);
-    case 'U': return {ladder(bass + kOctave + 1, 2, true).back()};
-    case 'P': return {bass, ladder(bass + kFlatFifth, 1, true).front()};
-    case 'G': return {floor + distance_up(floor, root_ + intervals_[1])};
-    case 'C': return ladder(floor, 3, triad);
+    case 'R':
+      return {bass};
+    case 'M':
+      return ladder(bass + 1, 1, true);
+    case 'F':
+      return ladder(bass + kFlatFifth, 1, true);
+    case 'O':
+      return {bass + kOctave};
+    case 'T':
+      return ladder(bass + kOctave + 1, 1, true);
+    case 'U':
+      return {ladder(bass + kOctave + 1, 2, true).back()};
+    case 'P':
+      return {bass, ladder(bass + kFlatFifth, 1, true).front()};
+    case 'G':
+      return {floor + distance_up(floor, root_ + intervals_[1])};
+    case 'C':
+      return ladder(floor, 3, triad);
     case 'a':
     case 'b':
     case 'c':
-    case 'd': return {ladder(floor, static_cast<size_t>(letter - 'a') + 1, triad).back()};
-    default: return {};
+    case 'd':
+      return {ladder(floor, static_cast<size_t>(letter - 'a') + 1, triad).back()};
+    default:
+      return {};
   }
 }
 

@@ -23,11 +23,17 @@ const Names<Source> kSources = {{"sine", Source::kSine},
                                 {"crackle", Source::kCrackle}};
 const Names<double Recipe::*> kRecipeNumbers = {
     {"level", &Recipe::level}, {"room", &Recipe::room}, {"length", &Recipe::length}};
-const Names<double Layer::*> kLayerNumbers = {
-    {"at", &Layer::at},           {"length", &Layer::length},   {"level", &Layer::level},
-    {"times", &Layer::times},     {"every", &Layer::every},     {"fade", &Layer::fade},
-    {"q", &Layer::q},             {"attack", &Layer::attack},   {"hold", &Layer::hold},
-    {"vibrato", &Layer::vibrato}, {"tremolo", &Layer::tremolo}};
+const Names<double Layer::*> kLayerNumbers = {{"at", &Layer::at},
+                                              {"length", &Layer::length},
+                                              {"level", &Layer::level},
+                                              {"times", &Layer::times},
+                                              {"every", &Layer::every},
+                                              {"fade", &Layer::fade},
+                                              {"q", &Layer::q},
+                                              {"attack", &Layer::attack},
+                                              {"hold", &Layer::hold},
+                                              {"vibrato", &Layer::vibrato},
+                                              {"tremolo", &Layer::tremolo}};
 
 /// The two sides of "name=value".
 std::pair<std::string_view, std::string_view> setting(std::string_view word,

@@ -29,9 +29,9 @@ struct Layer {
   const Instrument* instrument = nullptr;
   std::vector<std::vector<int>> notes;  ///< One chord after another.
 
-  Glide hz;            ///< The pitch of a tone; the pops per second of a crackle.
-  Glide band;          ///< The centre of a band-pass filter; empty for none.
-  double q = 1;        ///< The filter's sharpness.
+  Glide hz;      ///< The pitch of a tone; the pops per second of a crackle.
+  Glide band;    ///< The centre of a band-pass filter; empty for none.
+  double q = 1;  ///< The filter's sharpness.
   double attack = 0.003;
   double hold = 0;     ///< At full level, after the attack; the rest of the length is decay.
   double vibrato = 0;  ///< Wobbles of the pitch per second.
@@ -40,10 +40,10 @@ struct Layer {
 
 struct Recipe {
   std::string name;
-  std::string text;   ///< Its lines, to tell when it has changed.
-  double level = 0;   ///< Against the loudness that effects have by default.
-  double room = 0.1;  ///< How much it reverberates, 0 to 1.
-  double length = 0;  ///< Where it is faded out; 0 lets it die away.
+  std::string text;           ///< Its lines, to tell when it has changed.
+  double level = 0;           ///< Against the loudness that effects have by default.
+  double room = 0.1;          ///< How much it reverberates, 0 to 1.
+  double length = 0;          ///< Where it is faded out; 0 lets it die away.
   std::vector<Layer> layers;  ///< None makes silence.
 };
 

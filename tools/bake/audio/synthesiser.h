@@ -21,7 +21,8 @@ class Synthesiser {
   /// The first `seconds` of a MIDI file whose notes are all on its first channel.
   [[nodiscard]] Wave play(const Instrument& instrument, std::string_view midi, double seconds);
   /// Keys held down together for `seconds`, and their dying away.
-  [[nodiscard]] Wave strike(const Instrument& instrument, std::span<const int> keys, double seconds);
+  [[nodiscard]] Wave strike(const Instrument& instrument, std::span<const int> keys,
+                            double seconds);
 
  private:
   struct Unshared {};

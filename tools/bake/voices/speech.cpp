@@ -21,7 +21,7 @@ constexpr double kSilentClipSeconds = 0.2;
 bool can_be_spoken(const base::Character& character) {
   constexpr std::pair<char32_t, char32_t> kRanges[] = {
       {U'ぁ', U'ゖ'}, {U'ァ', U'ヺ'}, {U'一', U'鿿'}, {U'０', U'９'}, {U'Ａ', U'Ｚ'},
-      {U'ａ', U'ｚ'}, {U'0', U'9'},   {U'A', U'Z'},   {U'a', U'z'}};
+      {U'ａ', U'ｚ'}, {U'0', U'9'},   {U'A', U'Z'},    {U'a', U'z'}};
   const char32_t code = character.code;
   if (code == U'っ' || code == U'ッ') return false;
   return std::ranges::any_of(
@@ -39,9 +39,10 @@ void for_each_row(const char* name, const Folders& folders, Visit visit) {
 Speech::Speech(const Folders& folders) : models_(folders.assets.parent_path() / "voice-models") {
   for_each_row("content/voices/cast.tsv", folders, [&](const base::Row& row) {
     const auto number = [&](const char* column) { return fmt::format("{}", row.real(column)); };
-    options_by_prefix_.push_back({row.text("prefix"),
-                                  {row.text("model"), "-fm", number("pitch"), "-a", number("formant"),
-                                   "-r", number("speed"), "-jf", number("melody")}});
+    options_by_prefix_.push_back(
+        {row.text("prefix"),
+         {row.text("model"), "-fm", number("pitch"), "-a", number("formant"), "-r", number("speed"),
+          "-jf", number("melody")}});
   });
   for_each_row("content/voices/readings.tsv", folders, [&](const base::Row& row) {
     readings_.emplace_back(row.text("written"), row.text("spoken"));
@@ -71,8 +72,9 @@ Wave Speech::speak(const Utterance& utterance) const {
   const auto sound = scratch.path() / "line.wav";
   write(text, utterance.words);
   // Recorded 12 dB down, since the raised voices would overflow the file's 16 bits.
-  std::vector<std::string> command = {"open_jtalk", "-x",  kDictionary, "-g", "-12",
-                                      "-ow",        sound, "-m", models_ / utterance.options.front()};
+  std::vector<std::string> command = {"open_jtalk", "-x",  kDictionary,
+                                      "-g",         "-12", "-ow",
+                                      sound,        "-m",  models_ / utterance.options.front()};
   command.insert(command.end(), utterance.options.begin() + 1, utterance.options.end());
   command.push_back(text);
   run_program(command);

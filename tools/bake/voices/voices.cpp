@@ -74,8 +74,9 @@ void bake_voices(const std::vector<SpokenLine>& lines, const Folders& folders, R
   std::vector<Job> jobs;
   for (const Pack& pack : packs) {
     const auto output = fmt::format("voice-packs/voice/kelpmoor/voice{}.zip", jobs.size());
-    jobs.push_back({{output}, fingerprint(pack),
-                    [&, output] { write_pack(pack, speech, folders.assets / output); }});
+    jobs.push_back({{output}, fingerprint(pack), [&, output] {
+                      write_pack(pack, speech, folders.assets / output);
+                    }});
   }
   run_jobs("voices", jobs, folders, report);
 }
