@@ -111,13 +111,13 @@ auto first_row(Rows&& rows, Test test) {
 }
 
 bool is_taken(const TalkTarget& target, const Situation& now) {
-  const auto treasure = target.treasure_number();
+  const auto treasure = treasure_number(target.conversation);
   return treasure && now.store && now.store->get(key::chest(now.map, *treasure)) != 0;
 }
 
 }  // namespace
 
-std::optional<int> TalkTarget::treasure_number() const {
+std::optional<int> treasure_number(int conversation) {
   constexpr int kNumbersPerKind = 50;
   for (const int first : {200, 300}) {
     if (conversation >= first && conversation < first + kNumbersPerKind)

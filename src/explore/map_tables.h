@@ -89,10 +89,11 @@ struct TalkTarget : MapRow {
   Marker marker = Marker::kTalk;  ///< "talk" or "notice".
   MapPoint marker_position;
   FarReach reach;  ///< "sides": also faced from two tiles to the left or right.
-
-  /// The number under which a chest (200 to 249) or hidden item (300 to 349) is marked as taken.
-  [[nodiscard]] std::optional<int> treasure_number() const;
 };
+
+/// The number under which the conversation of a chest (200 to 249) or of a hidden item (300 to 349)
+/// is marked as taken.
+[[nodiscard]] std::optional<int> treasure_number(int conversation);
 
 /// The columns `x` and `y` of a table whose rows cover several tiles.
 struct Tiles {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "bake/checks/assets.h"
+#include "core/human.h"
 #include "explore/script/rehearsal.h"
 #include "scripts/conversations.h"
 
@@ -115,11 +116,10 @@ class ExplorationCheck {
   }
 
   void want_person(const MapPerson& person) {
-    constexpr int kFirstLayoutOfFour = 7;
-    const int count = person.layout == MapPerson::kWalkerLayout ? frame::kLast
-                      : person.layout >= kFirstLayoutOfFour     ? 4
-                                                                : 2;
-    want_frames(person.character + "_{}.png", 1, count, person.line);
+    for (const engine::Frame& frame :
+         human_frames(person.character, person.layout, person.facing)) {
+      pictures_.emplace(frame.picture, person.line.place());
+    }
   }
 
   void want_frames(std::string_view pattern, int first, int count, const base::Line& line) {

@@ -1,0 +1,30 @@
+#include "explore/hud.h"
+
+#include "menu/gold_layer.h"
+#include "menu/key_layer.h"
+#include "menu/map_layer.h"
+
+namespace tarnwick {
+
+Hud::Hud(engine::Node& scene, Game& game)
+    : cross_key_(scene.add<KeyLayer>({0, 0, kCrossKey}, game)),
+      field_menu_(scene.add({0, 0, kFieldMenu})),
+      money_header_(scene.add<GoldLayer>({0, 0, kMoneyHeader}, game)),
+      area_map_(scene.add<MapLayer>({0, 0, kAreaMap}, game)) {
+  show_controls(false);
+  show_money_header(false);
+}
+
+void Hud::show_controls(bool visible) {
+  cross_key_.set_visible(visible);
+  field_menu_.set_visible(visible);
+  area_map_.set_visible(visible);
+}
+
+void Hud::set_menu_open(bool open) {
+  cross_key_.set_visible(!open);
+  area_map_.set_visible(!open);
+  money_header_.set_visible(open);
+}
+
+}  // namespace tarnwick
