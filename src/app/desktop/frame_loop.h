@@ -1,0 +1,33 @@
+// The loop that turns real time into ticks, and sleeps for as long as nothing is due.
+#pragma once
+
+#include "app/desktop/desktop_input.h"
+
+namespace tarnwick {
+
+class Application;
+
+class FrameLoop {
+ public:
+  FrameLoop(Application& application, GameWindow& window, Alerts& alerts);
+
+  /// Until the window is closed.
+  void run();
+
+ private:
+  /// How long to wait for an event before the next frame.
+  [[nodiscard]] engine::Microseconds sleep_time() const;
+  void catch_up(engine::Microseconds planned_sleep);
+  void handle(const SDL_Event& event);
+  void draw();
+
+  Application& application_;
+  GameWindow& window_;
+  Alerts& alerts_;
+  DesktopInput input_;
+  engine::Microseconds ticked_until_;  ///< On the real clock.
+  bool in_background_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace tarnwick

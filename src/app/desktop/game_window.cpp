@@ -1,0 +1,94 @@
+#include "app/desktop/game_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace tarnwick {
+namespace {
+
+using engine::kScreenHeight;
+using engine::kScreenWidth;
+
+/// The largest box of the design's shape that fits, centred.
+SDL_Rect letterbox(int width, int height) {
+  const int inner_height = std::max(1, std::min(height, width * kScreenHeight / kScreenWidth));
+  const int inner_width = std::max(1, inner_height * kScreenWidth / kScreenHeight);
+  return {(width - inner_width) / 2, (height - inner_height) / 2, inner_width, inner_height};
+}
+
+SDL_Rect opening_size() {
+  constexpr int kRoomForTitleBar = 80;
+  SDL_Rect display;
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0) return {0, 0, kScreenWidth, kScreenHeight};
+  return letterbox(display.w, std::min(kScreenHeight, display.h - kRoomForTitleBar));
+}
+
+/// SDL falls back on a driver that shows nothing; that is only right when it was asked for.
+bool lacks_display() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+}
+
+}  // namespace
+
+base::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::Assets& assets,
+                                                           bool fullscreen) {
+  const auto failure = [](const std::string& why) {
+    return base::Error{"cannot open a window: " + why};
+  };
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure(SDL_GetError());
+  if (lacks_display()) return failure("there is no display");
+  const SDL_Rect size = opening_size();
+  engine::Window window(SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         size.w, size.h,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                             (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
+  if (!window) return failure(SDL_GetError());
+  engine::Renderer renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE));
+  if (!renderer) return failure(SDL_GetError());
+  SDL_RenderSetVSync(renderer.get(), 1);
+  // Keys are keys until a text box asks for letters; otherwise an input method would eat them.
+  SDL_StopTextInput();
+  return std::make_unique<GameWindow>(std::move(window), std::move(renderer), assets);
+}
+
+GameWindow::GameWindow(engine::Window window, engine::Renderer renderer, engine::Assets& assets)
+    : window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      frame_(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                               kScreenWidth, kScreenHeight)),
+      painter_(*renderer_, assets) {
+  SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
+}
+
+void GameWindow::show(engine::Canvas canvas) {
+  if (shown_ == canvas) return;
+  shown_ = std::move(canvas);
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderTarget(renderer, frame_.get());
+  painter_.paint(*shown_);
+  SDL_SetRenderTarget(renderer, nullptr);
+
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(renderer, &width, &height);
+  const SDL_Rect box = letterbox(width, height);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(renderer);
+  SDL_RenderCopy(renderer, frame_.get(), nullptr, &box);
+  SDL_RenderPresent(renderer);
+}
+
+engine::Vec2 GameWindow::to_design(int x, int y) const {
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(window_.get(), &width, &height);
+  const SDL_Rect box = letterbox(width, height);
+  return {(x - box.x) * kScreenWidth / box.w, kScreenHeight - (y - box.y) * kScreenHeight / box.h};
+}
+
+}  // namespace tarnwick

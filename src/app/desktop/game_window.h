@@ -1,0 +1,34 @@
+// The resizable window, which keeps the design size letterboxed and smoothly scaled.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "base/result.h"
+#include "engine/draw/painter.h"
+
+namespace tarnwick {
+
+class GameWindow {
+ public:
+  static base::Result<std::unique_ptr<GameWindow>> open(engine::Assets& assets, bool fullscreen);
+  GameWindow(engine::Window window, engine::Renderer renderer, engine::Assets& assets);
+
+  /// Draws nothing if the canvas equals the last one.
+  void show(engine::Canvas canvas);
+  /// The next canvas is drawn whatever it holds, as the window's pixels are gone.
+  void invalidate() { shown_.reset(); }
+
+  /// The design point under a point of the window.
+  [[nodiscard]] engine::Vec2 to_design(int x, int y) const;
+
+ private:
+  engine::Window window_;
+  engine::Renderer renderer_;
+  /// Frames are drawn at the design size and scaled whole, so that tiles show no seams.
+  engine::Texture frame_;
+  engine::Painter painter_;
+  std::optional<engine::Canvas> shown_;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,52 @@
+#include "app/scene_router.h"
+
+#include "core/game.h"
+#include "engine/scene.h"
+#include "explore/map_tables.h"
+
+namespace tarnwick {
+namespace {
+
+std::unique_ptr<engine::Scene> build(SceneId scene, Game& game) {
+  switch (scene) {
+    case SceneId::kTitle:
+      break;
+
+    case SceneId::kTown:
+      break;
+
+    case SceneId::kDungeon:
+      break;
+
+    case SceneId::kField:
+      break;
+
+    case SceneId::kBattle:
+      break;
+
+    case SceneId::kQuiz:
+      break;
+
+    case SceneId::kDeveloperRoom:
+      break;
+
+    case SceneId::kTestMap:
+      break;
+  }
+  return std::make_unique<engine::Scene>(game.director);
+}
+
+}  // namespace
+
+void SceneRouter::go(SceneId scene, engine::Fade fade) {
+  game_.map.clear();
+  game_.hud.clear();
+  game_.director.replace_scene(build(scene, game_), fade);
+  current_ = scene;
+}
+
+bool SceneRouter::has_entry(MapKind kind, int entry) const {
+  return map_tables(kind).find_entry(entry) != nullptr;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,24 @@
+// The only place that knows every scene.
+#pragma once
+
+#include "core/router.h"
+
+namespace tarnwick {
+
+struct Game;
+
+class SceneRouter final : public Router {
+ public:
+  explicit SceneRouter(Game& game) : game_(game) {}
+
+  void go(SceneId scene, engine::Fade fade) override;
+  [[nodiscard]] bool has_entry(MapKind kind, int entry) const override;
+
+  [[nodiscard]] SceneId current() const { return current_; }
+
+ private:
+  Game& game_;
+  SceneId current_ = SceneId::kTitle;
+};
+
+}  // namespace tarnwick
