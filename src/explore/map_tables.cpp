@@ -168,6 +168,8 @@ const MapTables& map_tables(MapKind kind) {
   return kind == MapKind::kDungeon ? dungeons : field;
 }
 
+MapRow parse_map_row(const base::Row& row) { return place(row); }
+
 std::optional<Direction> parse_direction(std::string_view word) {
   if (word == "up") return Direction::kUp;
   if (word == "down") return Direction::kDown;

@@ -12,6 +12,10 @@
 #include "core/walking.h"
 #include "explore/condition.h"
 
+namespace base {
+class Row;
+}
+
 namespace tarnwick {
 
 /// A row of entries.tsv: a way into a map.
@@ -157,6 +161,9 @@ template <typename Row>
   }
   return rows;
 }
+
+/// The first three columns of a row, for the tables that only one kind of map has.
+[[nodiscard]] MapRow parse_map_row(const base::Row& row);
 
 /// "up", "down", "left" or "right".
 [[nodiscard]] std::optional<Direction> parse_direction(std::string_view word);

@@ -46,11 +46,14 @@ Background parse_background(const base::Row& row) {
           row.text("picture")};
 }
 
-Formation draw_formation(const Store& store, base::Random& random) {
-  const Habitat& habitat = first_fitting(habitat_table(), [&](const Habitat& row) {
-    return row.maps.contains(store.get(key::lastmap)) && row.sub_maps.contains(store.get(key::kai));
+const Habitat& habitat_of(int map, int sub_map) {
+  return first_fitting(habitat_table(), [&](const Habitat& row) {
+    return row.maps.contains(map) && row.sub_maps.contains(sub_map);
   });
-  return random.one_of(habitat.formations);
+}
+
+Formation draw_formation(const Store& store, base::Random& random) {
+  return random.one_of(habitat_of(store.get(key::lastmap), store.get(key::kai)).formations);
 }
 
 void store_formation(Store& store, Formation formation) {
@@ -86,6 +89,10 @@ const std::vector<StoryFight>& story_fight_table() {
 const std::vector<Background>& background_table() {
   static const auto table = base::read_table("battle/backgrounds.tsv", parse_background);
   return table;
+}
+
+bool is_inhabited(int map, int sub_map) {
+  return &habitat_of(map, sub_map) != &habitat_table().back();
 }
 
 const StoryFight* story_fight(const Store& store) {

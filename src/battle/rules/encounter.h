@@ -44,6 +44,9 @@ struct Background {
 
 inline constexpr std::string_view kEncounterMusic = "bgm_b01.mp3";
 
+/// Whether a map has formations of its own. The party meets nobody on one that has none.
+[[nodiscard]] bool is_inhabited(int map, int sub_map);
+
 /// The story fight that the store asks for; null for any other kind of battle.
 [[nodiscard]] const StoryFight* story_fight(const Store& store);
 

@@ -32,6 +32,11 @@ struct Treasure {
 
 [[nodiscard]] const std::vector<Treasure>& treasures();
 
+/// Chests, sparkles, hidden items and the ends of quests, in towns and dungeons alike.
+[[nodiscard]] constexpr bool is_treasure_conversation(int conversation) {
+  return conversation >= 200 && conversation <= 399;
+}
+
 /// Null when there is none.
 [[nodiscard]] const Treasure* find_treasure(int map, int conversation, int story);
 

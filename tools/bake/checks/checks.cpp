@@ -4,6 +4,7 @@
 
 #include "bake/checks/audio.h"
 #include "bake/checks/dialogue.h"
+#include "bake/checks/dungeons.h"
 #include "bake/checks/exploration.h"
 
 namespace bake {
@@ -17,6 +18,7 @@ struct Check {
 // clang-format off
 const std::vector<Check> kChecks = {
     {"dialogue", check_dialogue},
+    {"dungeons", check_dungeons},
     {"exploration", check_exploration},
     {"sounds", check_audio},
 };

@@ -1,0 +1,107 @@
+#include "bake/checks/dungeons.h"
+
+#include <set>
+
+#include "bake/checks/assets.h"
+#include "battle/rules/encounter.h"
+#include "core/items.h"
+#include "explore/dungeon/dungeon_tables.h"
+#include "explore/field/vessels.h"
+#include "explore/script/rehearsal.h"
+#include "menu/map_layer.h"
+#include "scripts/dungeon/treasure.h"
+
+namespace bake {
+namespace {
+
+using namespace tarnwick;
+
+void check_escapes(Report& report) {
+  for (const Escape& escape : escapes()) {
+    if (map_tables(escape.kind).find_entry(escape.entry)) continue;
+    report.problem("{}: {}entries.tsv has no entry {}", escape.line.place(),
+                   data_folder(escape.kind), escape.entry);
+  }
+}
+
+/// Every chest holds something, and every treasure can be found.
+void check_treasure(Report& report) {
+  std::set<const Treasure*> found;
+  for (const MapKind kind : {MapKind::kTown, MapKind::kDungeon}) {
+    for (const script::Opening& opening : script::openings(kind)) {
+      if (!is_treasure_conversation(opening.conversation)) continue;
+      const Situation& now = opening.situation;
+      const Treasure* treasure = find_treasure(now.map, opening.conversation, now.story);
+      if (!treasure) report.problem("{}: treasure.tsv has nothing for it", opening.line.place());
+      found.insert(treasure);
+    }
+  }
+  for (const Treasure& treasure : treasures()) {
+    if (!found.contains(&treasure)) report.problem("{}: no map has it", treasure.line.place());
+    const bool is_item =
+        treasure.kind != Treasure::Kind::kMoney && treasure.kind != Treasure::Kind::kQuestEnd;
+    if (is_item && find_item(treasure.value).name.japanese.empty()) {
+      report.problem("{}: there is no item {}", treasure.line.place(), treasure.value);
+    }
+  }
+}
+
+/// The battle comes back at the same story progress, so another event must then come first.
+void check_battle_return(const script::Opening& opening, const script::Battle& fight,
+                         Report& report) {
+  Situation after = opening.situation;
+  const auto& row =
+      battle::first_fitting(battle::story_fight_table(), [&](const battle::StoryFight& candidate) {
+        return candidate.story.contains(after.story);
+      });
+  const MapTables& tables = map_tables(MapKind::kDungeon);
+  const MapEntry* entry = tables.find_entry(row.entry);
+  const MapEvent* next = nullptr;
+  if (entry && entry->map == after.map) {
+    after.entry = row.entry;
+    after.area = entry->area;
+    next = tables.find_event(after, fight.return_point);
+  }
+  if (!next || next->conversation == opening.conversation) {
+    report.problem("{}: no other event follows its battle", opening.line.place());
+  }
+}
+
+void check_story_battles(Report& report) {
+  for (const script::Opening& opening : script::openings(MapKind::kDungeon)) {
+    for (const auto& fight : script::rehearse(opening).all<script::Battle>()) {
+      check_battle_return(opening, fight, report);
+    }
+  }
+}
+
+void check_pictures(const Folders& folders, Report& report) {
+  for (const Vessel& vessel : vessels()) {
+    for (int code = frame::kDown; code <= frame::kLast; ++code) {
+      require_picture(fmt::format("{}_{}.png", vessel.look, code), vessel.line.place(), folders,
+                      report);
+    }
+  }
+  for (const MapEntry& entry : map_tables(MapKind::kField).entries) {
+    require_picture(area_map_picture(entry.map, entry.area), entry.line.place(), folders, report);
+  }
+  for (const char* name : {"key_ue", "key_sita", "key_migi", "key_hidari", "btn_ok"}) {
+    for (const char* ending : {".png", "_pushed.png"}) {
+      require_picture(std::string(name) + ending, "the cross key", folders, report);
+    }
+  }
+  for (const char* name : {"key_back.png", "key_center.png", "gold_window.png"}) {
+    require_picture(name, "the overlays", folders, report);
+  }
+}
+
+}  // namespace
+
+void check_dungeons(const Folders& folders, Report& report) {
+  check_escapes(report);
+  check_treasure(report);
+  check_story_battles(report);
+  check_pictures(folders, report);
+}
+
+}  // namespace bake
