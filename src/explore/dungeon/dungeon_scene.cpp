@@ -1,0 +1,49 @@
+#include "explore/dungeon/dungeon_scene.h"
+
+#include <algorithm>
+
+#include "core/game.h"
+#include "core/keys.h"
+#include "explore/departure.h"
+#include "explore/dungeon/dungeon_tables.h"
+#include "scripts/conversations.h"
+#include "scripts/dungeon/treasure.h"
+
+namespace tarnwick {
+
+dungeon1::dungeon1(Game& game)
+    : MapScene(game, MapKind::kDungeon), encounters_(game.random, EncounterCountdown::kInDungeon) {}
+
+Leaf dungeon1::look_up(int conversation, int page) {
+  constexpr int kHealingCrystal = 199;
+  if (conversation == kHealingCrystal) return Leaf::of_text(heal_party(), Leaf::Style::kStory);
+  if (is_treasure_conversation(conversation)) return open_treasure(conversation);
+  return {Leaf::Style::kStory,
+          kaiwa_dungeon1::get_kaiwa_dungeon(situation().map, conversation, page)};
+}
+
+void dungeon1::after_step() {
+  const Situation now = situation();
+  if (is_quiet_place(now) || !encounters_.step(now)) return;
+  random_battle(game(), now.entry, leader_position(), stage().party().frame_code());
+}
+
+// Whoever can be spoken to is solid where he is faced, even a giant whose picture stands further up.
+bool dungeon1::blocks(MapPoint tile) const {
+  const auto stands_there = [tile](const TalkTarget* target) {
+    return target->kind == TargetKind::kPerson &&
+           (tile == target->position || tile == stepped(target->position, Direction::kUp));
+  };
+  const auto targets = rows_for(map_tables(MapKind::kDungeon).talk_targets, situation());
+  return MapScene::blocks(tile) || std::ranges::any_of(targets, stands_there);
+}
+
+void dungeon1::rapido() {
+  game().store.set(key::riremito, 0);
+  game().store.set(key::menu, 0);
+  if (const Escape* escape = find_escape(situation().map)) {
+    map_change(game(), escape->kind, escape->entry);
+  }
+}
+
+}  // namespace tarnwick
