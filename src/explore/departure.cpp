@@ -4,6 +4,19 @@
 #include "core/keys.h"
 
 namespace tarnwick {
+namespace {
+
+void go_to_battle(Game& game, MapPoint return_point, int return_frame) {
+  Store& store = game.store;
+  store.set(key::battle_flg, 1);
+  store.set(key::bposx, return_point.x);
+  store.set(key::bposy, return_point.y);
+  store.set(key::bmove, return_frame);
+  store.flush();
+  game.router.go(SceneId::kBattle, kBattleFade);
+}
+
+}  // namespace
 
 void map_change(Game& game, MapKind kind, int entry, engine::Fade fade) {
   Store& store = game.store;
@@ -15,14 +28,16 @@ void map_change(Game& game, MapKind kind, int entry, engine::Fade fade) {
 }
 
 void battle_set(Game& game, MapPoint return_point, int return_frame) {
-  Store& store = game.store;
-  store.set(key::event_battle, 1);
-  store.set(key::battle_flg, 1);
-  store.set(key::bposx, return_point.x);
-  store.set(key::bposy, return_point.y);
-  store.set(key::bmove, return_frame);
-  store.flush();
-  game.router.go(SceneId::kBattle, kBattleFade);
+  game.store.set(key::event_battle, 1);
+  go_to_battle(game, return_point, return_frame);
+}
+
+void random_battle(Game& game, int entry, MapPoint return_point, int return_frame) {
+  game.store.set(key::start_pos, entry);
+  // A game that was quit in the middle of a fight has left these behind.
+  game.store.set(key::event_battle, 0);
+  game.store.set(key::takara_battle, 0);
+  go_to_battle(game, return_point, return_frame);
 }
 
 void return_from_room(Game& game) {

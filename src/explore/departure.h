@@ -18,6 +18,9 @@ void map_change(Game& game, MapKind kind, int entry, engine::Fade fade = kMapFad
 /// To the story battle of the current story progress.
 void battle_set(Game& game, MapPoint return_point, int return_frame);
 
+/// To a random encounter, from which the party comes back by the same entry.
+void random_battle(Game& game, int entry, MapPoint return_point, int return_frame);
+
 /// From the GPS room to the very tile on which the party went in.
 void return_from_room(Game& game);
 

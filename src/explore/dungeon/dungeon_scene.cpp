@@ -28,7 +28,8 @@ void dungeon1::after_step() {
   random_battle(game(), now.entry, leader_position(), stage().party().frame_code());
 }
 
-// Whoever can be spoken to is solid where he is faced, even a giant whose picture stands further up.
+// Whoever can be spoken to is solid where he is faced, even a giant whose picture stands further
+// up.
 bool dungeon1::blocks(MapPoint tile) const {
   const auto stands_there = [tile](const TalkTarget* target) {
     return target->kind == TargetKind::kPerson &&

@@ -24,7 +24,9 @@ void field1::after_step() {
   const Situation now = situation();
   if (!encounters_.step(now)) return;
   // The terrain chooses the battle's background.
-  game().store.set(key::topography, stage().tiles().tile_at("topography", to_vec(leader_position())));
+  const engine::TileMapData& tiles = stage().tiles();
+  const auto terrain = tiles.tile("topography", tiles.position_at(to_vec(leader_position())));
+  game().store.set(key::topography, static_cast<int>(terrain));
   game().store.set(key::encount, 1);
   random_battle(game(), now.entry, leader_position(), stage().party().frame_code());
 }

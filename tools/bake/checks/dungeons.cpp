@@ -50,10 +50,9 @@ void check_treasure(Report& report) {
 void check_battle_return(const script::Opening& opening, const script::Battle& fight,
                          Report& report) {
   Situation after = opening.situation;
-  const auto& row =
-      battle::first_fitting(battle::story_fight_table(), [&](const battle::StoryFight& candidate) {
-        return candidate.story.contains(after.story);
-      });
+  const auto& row = battle::first_fitting(
+      battle::story_fight_table(),
+      [&](const battle::StoryFight& candidate) { return candidate.story.contains(after.story); });
   const MapTables& tables = map_tables(MapKind::kDungeon);
   const MapEntry* entry = tables.find_entry(row.entry);
   const MapEvent* next = nullptr;
