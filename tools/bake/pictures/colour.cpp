@@ -13,7 +13,9 @@ using Rgb = std::array<double, 3>;
 
 constexpr int kLongestNameChain = 8;
 /// What each channel keeps in the shade.
-constexpr Rgb kShadeFilter = {0.86, 0.77, 0.83};
+constexpr Rgb kShadeFilter = {0.86, 0.81, 0.87};
+/// The weaker channels lose more, which keeps a shade as rich as its colour.
+constexpr double kShadeSaturation = 0.28;
 constexpr const char* kSunlight = "#fffbe6";
 constexpr double kSunlightShare = 0.35;
 
@@ -54,7 +56,11 @@ std::string mix(const std::string& from, const std::string& to, double amount) {
 
 std::string shade(const std::string& colour, double amount) {
   Rgb rgb = parse(colour);
-  for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] *= std::pow(kShadeFilter[i], amount);
+  const double strongest = std::ranges::max(rgb);
+  for (std::size_t i = 0; i < rgb.size(); ++i) {
+    const double richness = std::pow((rgb[i] + 1) / (strongest + 1), kShadeSaturation);
+    rgb[i] *= std::pow(kShadeFilter[i] * richness, amount);
+  }
   return spell(rgb);
 }
 
