@@ -69,7 +69,7 @@ class Run {
       while (!call_backs_.empty() && !over_) call_back();
       if (over_) return;
       if (held_) return problem(fmt::format("page {} never gives the taps back", page));
-      if (window_open_) result_.pages_read.insert(page);
+      if (window_open_ && !choice_) result_.pages_read.insert(page);
       if (const auto choice = std::exchange(choice_, std::nullopt)) {
         if (std::min(choice->yes_page, choice->no_page) <= page) {
           return problem("a choice must lead to later pages");

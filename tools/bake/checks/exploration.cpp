@@ -15,6 +15,24 @@ using namespace tarnwick;
 /// File names, each with the first place that asks for it.
 using Wanted = std::map<std::string, std::string>;
 
+/// None for a conversation whose words are not in the dialogue files: treasure, facilities.
+std::optional<Page> dialogue_page(const script::Opening& opening, int page) {
+  constexpr int kFirstStory = 100;
+  constexpr int kLastStory = 198;
+  constexpr int kDeveloperMap = 99;
+  const Situation& now = opening.situation;
+  const int conversation = opening.conversation;
+  if (conversation > kLastStory || now.map == kDeveloperMap) return std::nullopt;
+  switch (map_kind(now.map)) {
+    case MapKind::kDungeon: return kaiwa_dungeon1::get_kaiwa_dungeon(now.map, conversation, page);
+    case MapKind::kField:
+      return kaiwa_field1::get_kaiwa_field(now.map, now.area, conversation, page);
+    case MapKind::kTown: break;
+  }
+  if (conversation >= kFirstStory) return kaiwa_town1::get_kaiwa_town(now.map, conversation, page);
+  return kaiwa_npc1::get_kaiwa_npc(now.map, now.area, now.story, conversation, page);
+}
+
 class ExplorationCheck {
  public:
   explicit ExplorationCheck(Report& report) : report_(report) {}
@@ -59,25 +77,23 @@ class ExplorationCheck {
       sounds_.emplace(sound.file, opening.line.place());
     }
     want_pictures(run, opening);
-    check_townsperson(run, opening);
+    check_pages(run, opening);
   }
 
-  /// A townsperson's talk is as long as his lines, so that no page is blank and none cut off.
-  void check_townsperson(const script::Rehearsal& run, const script::Opening& opening) {
-    constexpr int kFirstStoryConversation = 100;
-    constexpr int kDeveloperMap = 99;
-    const Situation& now = opening.situation;
-    if (map_kind(now.map) != MapKind::kTown || now.map == kDeveloperMap ||
-        opening.conversation >= kFirstStoryConversation || !run.commands.empty()) {
-      return;
-    }
-    const auto has_page = [&](int page) {
-      return kaiwa_npc1::get_kaiwa_npc(now.map, now.area, now.story, opening.conversation, page) !=
-             Page{};
+  /// No page that the player reads is blank, and the talk is not cut off before its last line.
+  void check_pages(const script::Rehearsal& run, const script::Opening& opening) {
+    const auto says_something = [&](int number) {
+      const Page page = *dialogue_page(opening, number);
+      return page != Page{} && !page.is_break();
     };
-    if (!has_page(opening.last_page) || has_page(opening.last_page + 1)) {
-      report_.problem("{}: the dialogue does not end at page {}", opening.line.place(),
-                      opening.last_page);
+    if (!dialogue_page(opening, 1)) return;
+    for (const int number : run.pages_read) {
+      if (says_something(number)) continue;
+      report_.problem("{}: page {} shows an empty window", opening.line.place(), number);
+    }
+    const int beyond = *run.pages.rbegin() + 1;
+    if (says_something(beyond)) {
+      report_.problem("{}: page {} is never reached", opening.line.place(), beyond);
     }
   }
 

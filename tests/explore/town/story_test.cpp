@@ -1,0 +1,100 @@
+// Every town, and every story conversation of the towns, in the real scene.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/touch_spots.h"
+#include "core/keys.h"
+#include "drive/player.h"
+#include "explore/script/rehearsal.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr int kLastStory = 97;
+
+TEST(Towns, EveryEntryBuildsInEveryVariant) {
+  const MapTables& tables = map_tables(MapKind::kTown);
+  ASSERT_EQ(tables.entries.size(), 375U);
+  drive::Player player;
+  player.new_game();
+  for (const MapEntry& entry : tables.entries) {
+    std::set<std::tuple<const MapLayout*, size_t, size_t>> variants;
+    for (int story = 0; story <= kLastStory; ++story) {
+      const Situation now{entry.map, entry.area, entry.numbers.first(), story};
+      const auto [_, is_new] =
+          variants.emplace(tables.find_layout(now), rows_for(tables.people, now).size(),
+                           rows_for(tables.actors, now).size());
+      if (!is_new) continue;
+      player.store.set(key::story_flg, story);
+      player.enter(MapKind::kTown, now.entry);
+      player.tick();
+      EXPECT_EQ(player.store.get(key::lastmap), entry.map);
+      EXPECT_EQ(player.store.get(key::kai), entry.area);
+      EXPECT_EQ(player.leader(), entry.start);
+    }
+  }
+}
+
+std::vector<script::Opening> story_conversations() {
+  std::vector<script::Opening> all = script::openings(MapKind::kTown);
+  std::erase_if(all, [](const auto& each) { return each.conversation / 100 != 1; });
+  return all;
+}
+
+/// Brings the game to the moment at which the conversation has just opened.
+void begin(drive::Player& player, const script::Opening& opening) {
+  const Situation& now = opening.situation;
+  player.new_game();
+  for (const auto& [name, value] : opening.flags->snapshot()) player.store.set_value(name, value);
+  player.store.set(key::story_flg, now.story);
+  if (opening.is_event) {
+    player.enter(MapKind::kTown, now.entry, opening.party[0]);
+    ASSERT_TRUE(player.wait_until([&] { return player.store.get(key::eventstop) == 1; }, 1));
+    return;
+  }
+  for (const TalkTarget* target : rows_for(map_tables(MapKind::kTown).talk_targets, now)) {
+    if (target->line.number != opening.line.number) continue;
+    const int distance = target->kind == TargetKind::kCounter ? 2 : 1;
+    player.enter(MapKind::kTown, now.entry, stepped(target->position, Direction::kDown, distance));
+  }
+  player.step(Direction::kUp);
+  player.push("btn_ok.png");
+  ASSERT_FALSE(player.can_walk());
+}
+
+/// The parameter is the time between two taps.
+class TownStory : public testing::TestWithParam<engine::Seconds> {};
+
+TEST_P(TownStory, EveryConversationEndsAsItsScriptSays) {
+  constexpr engine::Seconds kLongest = 1200;
+  for (const script::Opening& opening : story_conversations()) {
+    SCOPED_TRACE(opening.line.place());
+    drive::Player player;
+    ASSERT_NO_FATAL_FAILURE(begin(player, opening));
+    const auto over = [&] { return player.director().fading() || player.can_walk(); };
+    while (!over() && player.elapsed() < kLongest) {
+      if (player.sees_button("btn_yes.png")) player.push("btn_yes.png");
+      player.press(kFreeSpot);
+      player.release();
+      std::ignore = player.wait_until(over, GetParam());
+    }
+    ASSERT_TRUE(over());
+
+    const script::Rehearsal expected = script::rehearse(opening);
+    const auto raises = expected.all<script::Story>();
+    EXPECT_EQ(player.store.get(key::story_flg),
+              raises.empty() ? opening.situation.story : raises.back().progress);
+    if (const auto warps = expected.all<script::Warp>(); !warps.empty()) {
+      EXPECT_EQ(player.scene_id(), scene_of(warps[0].kind));
+      EXPECT_EQ(player.store.get(key::iriguti), warps[0].entry);
+    }
+    EXPECT_EQ(player.scene_id() == SceneId::kBattle, !expected.all<script::Battle>().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tapping, TownStory, testing::Values(2.0, engine::to_seconds(engine::kTick)),
+                         [](const auto& info) { return info.index ? "EveryTick" : "Slow"; });
+
+}  // namespace
+}  // namespace tarnwick
