@@ -89,7 +89,7 @@ class ExplorationCheck {
     if (!dialogue_page(opening, 1)) return;
     for (const int number : run.pages_read) {
       if (says_something(number)) continue;
-      report_.problem("{}: page {} shows an empty window", opening.line.place(), number);
+      return report_.problem("{}: page {} shows an empty window", opening.line.place(), number);
     }
     const int beyond = *run.pages.rbegin() + 1;
     if (says_something(beyond)) {
