@@ -3,6 +3,7 @@
 #include "core/game.h"
 #include "engine/scene.h"
 #include "explore/map_tables.h"
+#include "explore/town/town_scene.h"
 
 namespace tarnwick {
 namespace {
@@ -13,7 +14,7 @@ std::unique_ptr<engine::Scene> build(SceneId scene, Game& game) {
       break;
 
     case SceneId::kTown:
-      break;
+      return std::make_unique<town1>(game);
 
     case SceneId::kDungeon:
       break;

@@ -19,16 +19,16 @@ TEST(TownTables, TheLeaderFacesWhatStoryFlagsAndReachAllow) {
     int frame_code;
     int conversation;
   } cases[] = {
-      {14, 1, 64, {1272, 1008}, frame::kUp, 101},  // Across a counter, on the story's day
-      {14, 1, 65, {1272, 1008}, frame::kUp, 4},    // and after it.
-      {14, 1, 65, {1272, 1008}, 0, 0},             // Just arrived.
-      {14, 1, 65, {2184, 912}, frame::kUp, 16},    // The later of two rows.
-      {3, 41, 9, {456, 960}, frame::kRight, 2},    // From two tiles to the side.
-      {21, 1, 92, {696, 1344}, frame::kDown, 517}, // Stood on.
-      {4, 1, 18, {648, 1008}, frame::kUp, 0},      // An emptied chest,
-      {4, 1, 18, {696, 1008}, frame::kUp, 206},    // and the full one beside it.
-      {23, 2, 95, {696, 1248}, frame::kUp, 0},     // Locked by a flag.
-      {1, 2, 47, {696, 960}, frame::kUp, 0},       // The mayor has moved.
+      {14, 1, 64, {1272, 1008}, frame::kUp, 101},   // Across a counter, on the story's day
+      {14, 1, 65, {1272, 1008}, frame::kUp, 4},     // and after it.
+      {14, 1, 65, {1272, 1008}, 0, 0},              // Just arrived.
+      {14, 1, 65, {2184, 912}, frame::kUp, 16},     // The later of two rows.
+      {3, 41, 9, {456, 960}, frame::kRight, 2},     // From two tiles to the side.
+      {21, 1, 92, {696, 1344}, frame::kDown, 517},  // Stood on.
+      {4, 1, 18, {648, 1008}, frame::kUp, 0},       // An emptied chest,
+      {4, 1, 18, {696, 1008}, frame::kUp, 206},     // and the full one beside it.
+      {23, 2, 95, {696, 1248}, frame::kUp, 0},      // Locked by a flag.
+      {1, 2, 47, {696, 960}, frame::kUp, 0},        // The mayor has moved.
   };
   for (const auto& each : cases) {
     const Situation now{each.map, each.area, 0, each.story, &store};
@@ -43,8 +43,8 @@ TEST(TownTables, ExitsOpenAndCloseWithTheStory) {
     MapPoint leader;
     int entry;
   } cases[] = {
-      {1, 46, {2520, 2880}, 40}, {1, 47, {2520, 2880}, -1}, {1, 47, {2616, 2736}, 46},
-      {1, 14, {408, 2256}, -1},  {1, 15, {408, 2256}, 44},  {19, 84, {1320, 768}, -1},
+      {1, 46, {2520, 2880}, 40},   {1, 47, {2520, 2880}, -1}, {1, 47, {2616, 2736}, 46},
+      {1, 14, {408, 2256}, -1},    {1, 15, {408, 2256}, 44},  {19, 84, {1320, 768}, -1},
       {19, 86, {1320, 768}, 1216}, {1, 0, {3000, 1104}, 51},
   };
   for (const auto& each : cases) {

@@ -55,6 +55,8 @@ void begin(drive::Player& player, const script::Opening& opening) {
   }
   for (const TalkTarget* target : rows_for(map_tables(MapKind::kTown).talk_targets, now)) {
     if (target->line.number != opening.line.number) continue;
+    // The last day on which it can be held: on the first, an event may still be running.
+    player.store.set(key::story_flg, target->when.story.ranges().back().last);
     const int distance = target->kind == TargetKind::kCounter ? 2 : 1;
     player.enter(MapKind::kTown, now.entry, stepped(target->position, Direction::kDown, distance));
   }
@@ -72,6 +74,7 @@ TEST_P(TownStory, EveryConversationEndsAsItsScriptSays) {
     SCOPED_TRACE(opening.line.place());
     drive::Player player;
     ASSERT_NO_FATAL_FAILURE(begin(player, opening));
+    const int story_before = player.store.get(key::story_flg);
     const auto over = [&] { return player.director().fading() || player.can_walk(); };
     while (!over() && player.elapsed() < kLongest) {
       if (player.sees_button("btn_yes.png")) player.push("btn_yes.png");
@@ -84,7 +87,7 @@ TEST_P(TownStory, EveryConversationEndsAsItsScriptSays) {
     const script::Rehearsal expected = script::rehearse(opening);
     const auto raises = expected.all<script::Story>();
     EXPECT_EQ(player.store.get(key::story_flg),
-              raises.empty() ? opening.situation.story : raises.back().progress);
+              raises.empty() ? story_before : raises.back().progress);
     if (const auto warps = expected.all<script::Warp>(); !warps.empty()) {
       EXPECT_EQ(player.scene_id(), scene_of(warps[0].kind));
       EXPECT_EQ(player.store.get(key::iriguti), warps[0].entry);
@@ -93,7 +96,8 @@ TEST_P(TownStory, EveryConversationEndsAsItsScriptSays) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tapping, TownStory, testing::Values(2.0, engine::to_seconds(engine::kTick)),
+INSTANTIATE_TEST_SUITE_P(Tapping, TownStory,
+                         testing::Values(2.0, engine::to_seconds(engine::kTick)),
                          [](const auto& info) { return info.index ? "EveryTick" : "Slow"; });
 
 }  // namespace

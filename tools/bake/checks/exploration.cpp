@@ -24,10 +24,12 @@ std::optional<Page> dialogue_page(const script::Opening& opening, int page) {
   const int conversation = opening.conversation;
   if (conversation > kLastStory || now.map == kDeveloperMap) return std::nullopt;
   switch (map_kind(now.map)) {
-    case MapKind::kDungeon: return kaiwa_dungeon1::get_kaiwa_dungeon(now.map, conversation, page);
+    case MapKind::kDungeon:
+      return kaiwa_dungeon1::get_kaiwa_dungeon(now.map, conversation, page);
     case MapKind::kField:
       return kaiwa_field1::get_kaiwa_field(now.map, now.area, conversation, page);
-    case MapKind::kTown: break;
+    case MapKind::kTown:
+      break;
   }
   if (conversation >= kFirstStory) return kaiwa_town1::get_kaiwa_town(now.map, conversation, page);
   return kaiwa_npc1::get_kaiwa_npc(now.map, now.area, now.story, conversation, page);
@@ -92,7 +94,7 @@ class ExplorationCheck {
       return report_.problem("{}: page {} shows an empty window", opening.line.place(), number);
     }
     const int beyond = *run.pages.rbegin() + 1;
-    if (says_something(beyond)) {
+    if (beyond > opening.last_page && says_something(beyond)) {
       report_.problem("{}: page {} is never reached", opening.line.place(), beyond);
     }
   }
