@@ -2,6 +2,8 @@
 
 #include "core/game.h"
 #include "engine/scene.h"
+#include "explore/dungeon/dungeon_scene.h"
+#include "explore/field/field_scene.h"
 #include "explore/map_tables.h"
 #include "explore/town/town_scene.h"
 
@@ -17,10 +19,10 @@ std::unique_ptr<engine::Scene> build(SceneId scene, Game& game) {
       return std::make_unique<town1>(game);
 
     case SceneId::kDungeon:
-      break;
+      return std::make_unique<dungeon1>(game);
 
     case SceneId::kField:
-      break;
+      return std::make_unique<field1>(game);
 
     case SceneId::kBattle:
       break;

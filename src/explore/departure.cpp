@@ -34,9 +34,6 @@ void battle_set(Game& game, MapPoint return_point, int return_frame) {
 
 void random_battle(Game& game, int entry, MapPoint return_point, int return_frame) {
   game.store.set(key::start_pos, entry);
-  // A game that was quit in the middle of a fight has left these behind.
-  game.store.set(key::event_battle, 0);
-  game.store.set(key::takara_battle, 0);
   go_to_battle(game, return_point, return_frame);
 }
 
