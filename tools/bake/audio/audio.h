@@ -27,7 +27,6 @@ class AudioSources {
   AudioSources(const AudioSources&) = delete;
   AudioSources& operator=(const AudioSources&) = delete;
 
-  [[nodiscard]] const Band& band() const { return *band_; }
   /// The text of the band's tables, on which every sound depends.
   [[nodiscard]] const std::string& band_text() const { return band_text_; }
   [[nodiscard]] const std::vector<NamedTune>& tunes() const { return tunes_; }
