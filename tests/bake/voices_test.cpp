@@ -3,14 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 #include "bake/audio/codec.h"
 #include "bake/voices/speech.h"
 #include "base/data.h"
 #include "base/files.h"
-#include "platform/zip_archive.h"
+#include "core/common.h"
+#include "core/keys.h"
+#include "drive/player.h"
 
 namespace bake {
 namespace {
@@ -23,56 +24,45 @@ TEST(Voices, LinesAreJoinedCorrectedAndCast) {
   EXPECT_THROW((void)speech.script_of({"z0001", "だれ？"}), base::DataError);
 }
 
-/// Bakes into a folder of its own, with the models that tools/install-voices has fetched.
-class VoicePacks : public testing::Test {
- protected:
-  VoicePacks() {
-    create_directory_symlink(folders_.assets.parent_path() / "voice-models",
-                             root_.path() / "voice-models");
-    folders_.assets = root_.path() / "assets";
-  }
+/// Bakes below `root`, with the models that tools/install-voices has fetched, and answers the
+/// address of the packs.
+std::string bake_packs(const std::vector<SpokenLine>& lines, const std::filesystem::path& root) {
+  Folders folders = Folders::of_this_build();
+  create_directory_symlink(folders.assets.parent_path() / "voice-models", root / "voice-models");
+  folders.assets = root / "assets";
+  Report report;
+  bake_voices(lines, folders, report);
+  EXPECT_THAT(report.problems(), testing::IsEmpty());
+  return "file://" + (folders.assets / "voice-packs/").string();
+}
 
-  void bake(const std::vector<SpokenLine>& lines) {
-    Report report;
-    bake_voices(lines, folders_, report);
-    ASSERT_THAT(report.problems(), testing::IsEmpty());
-  }
+TEST(Voices, AreSpokenPackedDownloadedByTheTitleAndPlayed) {
+  const std::vector<std::string> ids = {"p0001", "l0063-1", "d0001", "m0001", "k0001", "qm1_1"};
+  std::vector<SpokenLine> lines;
+  for (const std::string& id : ids) lines.push_back({id, "灯りをつけよう。"});
+  const base::TemporaryFolder root;
+  drive::Player player;
+  player.platform.local_voice_packs = bake_packs(lines, root.path());
 
-  base::TemporaryFolder root_;
-  Folders folders_ = Folders::of_this_build();
-};
+  player.restart();
+  player.tap_until([&] { return player.sees_button("lang_eng.png"); });
+  player.push("lang_eng.png");
+  player.push("btn_yes.png");
+  ASSERT_TRUE(player.wait_until(
+      [&] { return player.store.get(tarnwick::key::sound_data_version) == 89; }, 60));
 
-TEST_F(VoicePacks, HoldEveryClipOnceAndEachCharacterSoundsDifferent) {
-  std::vector<SpokenLine> lines = {{"se_muon", ""}};
-  for (const char* id : {"p0001", "l0063-1", "d0001", "m0001", "k0001", "qm1_1"}) {
-    lines.push_back({id, "灯りをつけよう。"});
-  }
-  ASSERT_NO_FATAL_FAILURE(bake(lines));
-
-  std::multimap<std::string, std::string> entries;
-  for (int pack = 0; pack < 89; ++pack) {
-    const auto archive = tarnwick::read_zip(
-        folders_.assets / fmt::format("voice-packs/voice/kelpmoor/voice{}.zip", pack),
-        {500, 1 << 20, 1 << 20});
-    ASSERT_TRUE(archive) << archive.error().message;
-    for (const auto& [name, bytes] : *archive) {
-      if (name != "voice/") entries.emplace(name, bytes);
-    }
-  }
-  ASSERT_EQ(entries.size(), lines.size());
-
-  std::set<std::string> different;
-  for (const SpokenLine& line : lines) {
-    const auto entry = entries.find("voice/" + line.id + ".mp3");
-    ASSERT_NE(entry, entries.end()) << line.id;
-    EXPECT_TRUE(different.insert(entry->second).second) << line.id;
-    write(root_.path() / "clip.mp3", entry->second);
-    const Wave clip = decode(root_.path() / "clip.mp3");
-    EXPECT_EQ(is_silent(clip), line.japanese.empty()) << line.id;
-    if (line.japanese.empty()) continue;
-    EXPECT_NEAR(clip.seconds(), 1.2, 0.5) << line.id;
-    EXPECT_NEAR(loudness(clip, Measure::kWhole), -16, 2) << line.id;
-    EXPECT_LT(peak(clip), 1) << line.id;
+  const auto play = [&](std::string_view id) {
+    EXPECT_TRUE(tarnwick::Common(player.game()).voice_select(id)) << id;
+    return decode(player.audio.voice);
+  };
+  EXPECT_TRUE(is_silent(play("se_muon")));
+  std::set<std::vector<float>> voices;
+  for (const std::string& id : ids) {
+    const Wave clip = play(id);
+    EXPECT_NEAR(clip.seconds(), 1.2, 0.5) << id;
+    EXPECT_NEAR(loudness(clip, Measure::kWhole), -16, 2) << id;
+    EXPECT_LT(peak(clip), 1) << id;
+    EXPECT_TRUE(voices.insert(clip.samples).second) << id << " has another's voice";
   }
 }
 

@@ -11,11 +11,15 @@
 #include "bake/voices/speech.h"
 #include "base/data.h"
 #include "base/random.h"
+#include "title/server.h"
+#include "title/voice_download.h"
 
 namespace bake {
 namespace {
 
-constexpr size_t kPackCount = 89;
+// 1 January 1980 as zip writes it. With one date, the same clips give the same archive.
+constexpr zip_uint16_t kEntryDate = 1 << 5 | 1;
+constexpr const char* kSilentClip = "se_muon";
 
 /// By clip name.
 using Pack = std::map<std::string, Utterance>;
@@ -36,23 +40,16 @@ void write_pack(const Pack& pack, const Speech& speech, const std::filesystem::p
   const auto require = [&](bool done) {
     if (!done) throw base::DataError(fmt::format("{}: cannot be written", path.string()));
   };
-  // Every entry has the same date, so that the same clips give the same archive.
-  const auto finish_entry = [&](zip_int64_t entry) {
-    constexpr zip_uint16_t kFirstDosDate = 1 << 5 | 1;
-    require(entry >= 0);
-    const auto index = static_cast<zip_uint64_t>(entry);
-    zip_file_set_dostime(archive.get(), index, 0, kFirstDosDate, 0);
-    zip_set_file_compression(archive.get(), index, ZIP_CM_STORE, 0);
-  };
   require(archive != nullptr);
-  // The folder's own entry makes a pack without clips an archive all the same.
-  finish_entry(zip_dir_add(archive.get(), "voice", 0));
 
   std::list<std::string> clips;  // libzip reads them only when the archive is closed.
   for (const auto& [id, utterance] : pack) {
     const auto& clip = clips.emplace_back(encode_mp3(speech.speak(utterance), Quality::kSpeech));
     zip_source_t* source = zip_source_buffer(archive.get(), clip.data(), clip.size(), 0);
-    finish_entry(zip_file_add(archive.get(), fmt::format("voice/{}.mp3", id).c_str(), source, 0));
+    const auto name = fmt::format("voice/{}.mp3", id);
+    const zip_int64_t entry = zip_file_add(archive.get(), name.c_str(), source, 0);
+    require(entry >= 0);
+    zip_file_set_dostime(archive.get(), static_cast<zip_uint64_t>(entry), 0, kEntryDate, 0);
   }
   require(zip_close(archive.get()) == 0);
   (void)archive.release();
@@ -66,14 +63,15 @@ void bake_voices(const std::vector<SpokenLine>& lines, const Folders& folders, R
     report.problem("the voice models are not installed; ./run --voices installs them");
     return;
   }
-  std::vector<Pack> packs(kPackCount);
+  // The title refuses a pack without clips, so each starts with the silent one.
+  std::vector<Pack> packs(tarnwick::kVoicePacks, {{kSilentClip, {}}});
   for (const SpokenLine& line : lines) {
-    packs[base::hash(line.id) % kPackCount][line.id] = speech.script_of(line);
+    packs[base::hash(line.id) % packs.size()][line.id] = speech.script_of(line);
   }
 
   std::vector<Job> jobs;
   for (const Pack& pack : packs) {
-    const auto output = fmt::format("voice-packs/voice/kelpmoor/voice{}.zip", jobs.size());
+    const auto output = tarnwick::server_address("voice-packs/", fmt::format("voice{}.zip", jobs.size()));
     jobs.push_back({{output}, fingerprint(pack), [&, output] {
                       write_pack(pack, speech, folders.assets / output);
                     }});
