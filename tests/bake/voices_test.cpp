@@ -6,6 +6,7 @@
 #include <set>
 
 #include "bake/audio/codec.h"
+#include "bake/process.h"
 #include "bake/voices/speech.h"
 #include "base/data.h"
 #include "base/files.h"
@@ -24,10 +25,10 @@ TEST(Voices, LinesAreJoinedCorrectedAndCast) {
   EXPECT_THROW((void)speech.script_of({"z0001", "だれ？"}), base::DataError);
 }
 
-/// Bakes below `root`, with the models that tools/install-voices has fetched, and answers the
-/// address of the packs.
+/// Bakes below `root` and answers the address of the packs. The models are fetched once per build.
 std::string bake_packs(const std::vector<SpokenLine>& lines, const std::filesystem::path& root) {
   Folders folders = Folders::of_this_build();
+  run_program({folders.source / "tools/install-voices"});
   create_directory_symlink(folders.assets.parent_path() / "voice-models", root / "voice-models");
   folders.assets = root / "assets";
   Report report;

@@ -71,7 +71,8 @@ void bake_voices(const std::vector<SpokenLine>& lines, const Folders& folders, R
 
   std::vector<Job> jobs;
   for (const Pack& pack : packs) {
-    const auto output = tarnwick::server_address("voice-packs/", fmt::format("voice{}.zip", jobs.size()));
+    const auto output =
+        tarnwick::server_address("voice-packs/", fmt::format("voice{}.zip", jobs.size()));
     jobs.push_back({{output}, fingerprint(pack), [&, output] {
                       write_pack(pack, speech, folders.assets / output);
                     }});
