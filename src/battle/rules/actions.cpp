@@ -114,13 +114,13 @@ Effect parse_effect(const base::Row& row) {
 }
 
 struct WeaponKind {
-  Numbers weapons;
+  base::NumberSet weapons;
   Aim aim;
   int plain, fire, thunder, wind;
 };
 
 WeaponKind parse_weapon_kind(const base::Row& row) {
-  return {Numbers(row, "weapons"),
+  return {number_set(row, "weapons"),
           parse_aim(row),
           parse_effect_number(row, "plain"),
           parse_effect_number(row, "fire"),

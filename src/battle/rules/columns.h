@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/number_set.h"
 #include "base/table.h"
 
 namespace tarnwick::battle {
@@ -25,19 +26,9 @@ namespace tarnwick::battle {
   return given(row, column) ? row.text(column) : "";
 }
 
-/// A cell of numbers and ranges, or "*" for any number.
-class Numbers {
- public:
-  Numbers(const base::Row& row, std::string_view column) {
-    if (row.cell(column) != "*") listed_ = row.integers(column);
-  }
-  [[nodiscard]] bool contains(int number) const {
-    return listed_.empty() || std::ranges::count(listed_, number) > 0;
-  }
-
- private:
-  std::vector<int> listed_;
-};
+[[nodiscard]] inline base::NumberSet number_set(const base::Row& row, std::string_view column) {
+  return {row.cell(column), row.line()};
+}
 
 /// The value that `word` stands for in a list of (word, value) pairs.
 template <typename Words>

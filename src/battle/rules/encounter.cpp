@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/text.h"
+#include "battle/rules/columns.h"
 #include "battle/rules/enemies.h"
 #include "core/keys.h"
 
@@ -23,7 +24,7 @@ Formation parse_formation(const base::Row& row, std::string_view cell) {
 }
 
 Habitat parse_habitat(const base::Row& row) {
-  Habitat habitat{Numbers(row, "maps"), Numbers(row, "sub_maps"), {}};
+  Habitat habitat{number_set(row, "maps"), number_set(row, "sub_maps"), {}};
   for (const std::string_view cell : base::words(row.cell("formations"))) {
     habitat.formations.push_back(parse_formation(row, cell));
   }
@@ -32,8 +33,8 @@ Habitat parse_habitat(const base::Row& row) {
 }
 
 StoryFight parse_story_fight(const base::Row& row) {
-  return {Numbers(row, "story"),
-          Numbers(row, "opening"),
+  return {number_set(row, "story"),
+          number_set(row, "opening"),
           parse_formation(row, row.cell("formation")),
           given(row, "guests") ? row.integers("guests") : std::vector<int>{},
           row.text("music"),
@@ -42,7 +43,7 @@ StoryFight parse_story_fight(const base::Row& row) {
 }
 
 Background parse_background(const base::Row& row) {
-  return {Numbers(row, "maps"), Numbers(row, "sub_maps"), Numbers(row, "terrains"),
+  return {number_set(row, "maps"), number_set(row, "sub_maps"), number_set(row, "terrains"),
           row.text("picture")};
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/random.h"
-#include "battle/rules/columns.h"
+#include "base/number_set.h"
 #include "battle/rules/fighter.h"
 #include "platform/store.h"
 
@@ -16,14 +16,14 @@ using Formation = std::vector<int>;
 
 /// The rows of formations.tsv, story_fights.tsv and backgrounds.tsv, which explain themselves.
 struct Habitat {
-  Numbers maps;
-  Numbers sub_maps;
+  base::NumberSet maps;
+  base::NumberSet sub_maps;
   std::vector<Formation> formations;
 };
 
 struct StoryFight {
-  Numbers story;
-  Numbers opening;
+  base::NumberSet story;
+  base::NumberSet opening;
   Formation formation;
   std::vector<int> guests;
   std::string music;
@@ -32,9 +32,9 @@ struct StoryFight {
 };
 
 struct Background {
-  Numbers maps;
-  Numbers sub_maps;
-  Numbers terrains;
+  base::NumberSet maps;
+  base::NumberSet sub_maps;
+  base::NumberSet terrains;
   std::string picture;
 };
 

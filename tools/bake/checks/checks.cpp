@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bake/checks/audio.h"
+#include "bake/checks/battle.h"
 #include "bake/checks/dialogue.h"
 #include "bake/checks/dungeons.h"
 #include "bake/checks/exploration.h"
@@ -17,6 +18,7 @@ struct Check {
 
 // clang-format off
 const std::vector<Check> kChecks = {
+    {"battle", check_battle},
     {"dialogue", check_dialogue},
     {"dungeons", check_dungeons},
     {"exploration", check_exploration},

@@ -1,0 +1,80 @@
+#include "battle/effects.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "battle/rules/formulas.h"
+
+namespace tarnwick::battle {
+namespace {
+
+using engine::Sprite;
+using engine::Vec2;
+
+constexpr Vec2 kStageCentre{360, 910};
+constexpr Vec2 kCutInCentre{360, 914};
+
+// From the middle of an enemy's picture or a member's window.
+constexpr Vec2 kEnemyEffectOffset{0, -30};
+constexpr Vec2 kEnemyFigureOffset{-5, -10};
+constexpr Vec2 kMemberFigureOffset{-110, 20};
+
+constexpr float kDigitPitch = 50;
+constexpr Vec2 kFigureRise{0, 30};
+
+std::string_view affinity_mark(Affinity affinity) {
+  switch (affinity) {
+    case Affinity::kWeak: return "battle_weak.png";
+    case Affinity::kResistant: return "battle_resist.png";
+    case Affinity::kImmune: return "battle_invalid.png";
+    case Affinity::kNormal: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+void Effects::effect_anime(const Effect& effect, std::vector<Vec2> places,
+                           engine::Seconds per_frame, engine::Callback done) {
+  remove_children();
+  if (effect.place == Effect::Place::kStage) places = {kStageCentre};
+  const Vec2 offset = effect.place == Effect::Place::kEnemy ? kEnemyEffectOffset : Vec2{};
+  std::vector<engine::Frame> frames;
+  for (int frame = 1; frame <= effect.frames; ++frame) frames.push_back({effect.picture(frame), {}});
+  for (const Vec2 place : places) add<Sprite>(place + offset).play(frames, per_frame);
+  clear_after(effect.frames * per_frame, std::move(done));
+}
+
+void Effects::cut_in(Character who, engine::Seconds duration, engine::Callback done) {
+  remove_children();
+  add<Sprite>(kCutInCentre, fmt::format("critical{}.jpg", number_of(who)));
+  clear_after(duration, std::move(done));
+}
+
+void Effects::Damage_Image(const std::vector<Figure>& figures, const std::vector<Vec2>& places,
+                           engine::Seconds duration, engine::Callback done) {
+  remove_children();
+  auto place = places.begin();
+  for (const Figure& figure : figures) {
+    Node& group = add(*place++ + (is_enemy(figure.slot) ? kEnemyFigureOffset : kMemberFigureOffset));
+    group.add<Sprite>({}, affinity_mark(figure.affinity));
+    const std::string digits = std::to_string(std::min(figure.amount, kMaxAmount));
+    float x = -kDigitPitch * static_cast<float>(digits.size() - 1) / 2;
+    for (const char digit : digits) {
+      group.add<Sprite>({x, 0}, fmt::format("battle_no{}.png", digit));
+      x += kDigitPitch;
+    }
+    group.run(engine::move_by(duration, kFigureRise));
+  }
+  clear_after(duration, std::move(done));
+}
+
+void Effects::clear_after(engine::Seconds duration, engine::Callback done) {
+  end_.once(duration, [this, done = std::move(done)] {
+    remove_children();
+    done();
+  });
+}
+
+}  // namespace tarnwick::battle
