@@ -1,5 +1,6 @@
 #include "app/scene_router.h"
 
+#include "battle/battle.h"
 #include "core/game.h"
 #include "engine/scene.h"
 #include "explore/dungeon/dungeon_scene.h"
@@ -25,7 +26,7 @@ std::unique_ptr<engine::Scene> build(SceneId scene, Game& game) {
       return std::make_unique<field1>(game);
 
     case SceneId::kBattle:
-      break;
+      return Battle::createScene(game);
 
     case SceneId::kQuiz:
       break;

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "bake/checks/assets.h"
+#include "battle/rules/columns.h"
 #include "battle/rules/encounter.h"
 #include "core/items.h"
 #include "explore/dungeon/dungeon_tables.h"

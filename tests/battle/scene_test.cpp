@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "battle/battle.h"
+#include "core/keys.h"
+#include "core/stats.h"
+#include "drive/player.h"
+
+namespace tarnwick::battle {
+namespace {
+
+constexpr engine::Vec2 kFreeSpot{20, 1250};
+
+class BattleScene : public testing::Test, protected drive::Player {
+ protected:
+  BattleScene() {
+    new_game();
+    store.set(key::english, 1);
+  }
+
+  [[nodiscard]] bool fighting() const { return scene_id() == SceneId::kBattle; }
+  [[nodiscard]] Phase phase() { return scene_as<Battle>().phase(); }
+
+  void strengthen_everyone() {
+    for (const Character who : kStoryCharacters) {
+      for (const auto& stat : {key::pw(who), key::old_hp(who), key::old_sp(who), key::mi(who)}) {
+        store.set(stat, 2000);
+      }
+      Soubi_St_Set3(store, who);
+      store.set(key::now_hp(who), store.get(key::max_hp(who)));
+    }
+  }
+
+  /// Attacks until the battle is left.
+  void fight_it_out() {
+    tap_until([this] {
+      if (fighting() && phase() == Phase::kChooseMember) push("battle_eattack.png");
+      return !fighting();
+    });
+  }
+
+  /// As the field does when a random encounter starts.
+  void meet_on_the_field() {
+    store.set(key::lastmap, 401);
+    store.set(key::start_pos, 1);
+    store.set(key::battle_flg, 1);
+    store.set(key::bposx, 3096);
+    store.set(key::bposy, 2304);
+    store.set(key::bmove, frame::kDown);
+    enter(SceneId::kBattle);
+  }
+};
+
+TEST_F(BattleScene, EveryStoryBattleIsWonByTapsAndLeadsToItsEntry) {
+  const std::vector<std::pair<int, int>> fights = {
+      {3, 152},   {3, 152},   {3, 152},   {3, 152},   {9, 315},   {13, 418},
+      {25, 617},  {37, 1016}, {41, 1210}, {42, 1134}, {60, 1417}, {69, 1711},
+      {75, 1903}, {83, 2009}, {90, 2132}, {93, 2263}, {96, 2429}};
+  store.set(key::member, kMaxPartySize);
+  for (const auto& [story, entry] : fights) {
+    SCOPED_TRACE(story);
+    strengthen_everyone();
+    store.set(key::story_flg, story);
+    store.set(key::event_battle, 1);
+    store.set(key::battle_flg, 0);
+    enter(SceneId::kBattle);
+    fight_it_out();
+    EXPECT_EQ(scene_id(), story == 3 ? SceneId::kTown : SceneId::kDungeon);
+    EXPECT_EQ(store.get(key::lastmap), story == 3 ? 3 : 100 + entry / 100);
+    EXPECT_EQ(store.get(key::event_battle), 0);
+  }
+  EXPECT_EQ(store.get(key::mapflg(3)), 4);
+}
+
+TEST_F(BattleScene, AnEscapeLeadsBackWithoutRewardsOrElseCostsTheRound) {
+  strengthen_everyone();
+  int escapes = 0;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    meet_on_the_field();
+    push("battle_run.png");
+    EXPECT_TRUE(sees_text("has escaped!"));
+    tap(kFreeSpot);
+    if (!fighting()) {
+      ++escapes;
+      EXPECT_EQ(scene_id(), SceneId::kField);
+      continue;
+    }
+    EXPECT_TRUE(sees_text("couldn't escape."));
+    tap_until([this] { return phase() == Phase::kChooseMember; });
+    EXPECT_EQ(std::ssize(scene_as<Battle>().fight().standing_enemies()), store.get(key::enemy_cnt));
+  }
+  EXPECT_THAT(escapes, testing::AllOf(testing::Gt(0), testing::Lt(12)));
+  EXPECT_EQ(store.get(key::exp(Character::kPino)), 0);
+}
+
+TEST_F(BattleScene, JinglesHoldOffTapsUnlessTheVictorySoundIsOff) {
+  strengthen_everyone();
+  store.set(key::exp(Character::kPino), 15);
+  store.set(key::battle_end_se, 1);
+  meet_on_the_field();
+  tap_until([this] {
+    if (phase() == Phase::kChooseMember) push("battle_repeat.png");
+    return phase() == Phase::kEnding;
+  });
+  tap(kFreeSpot);
+  ASSERT_TRUE(sees_text("level raised to 2!"));
+  wait(4);
+  tap(kFreeSpot);
+  EXPECT_TRUE(sees_text("level raised to 2!"));
+  wait(1);
+  tap(kFreeSpot);
+  EXPECT_TRUE(sees_text("HP increased"));
+}
+
+}  // namespace
+}  // namespace tarnwick::battle
