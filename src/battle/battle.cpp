@@ -22,7 +22,8 @@ Battle::Battle(Game& game)
              }),
       ending_(game, fight_, screen_) {
   const StoryFight* story = story_fight(game.store);
-  // Silence first, so that the music starts from its beginning even if it was the last one asked for.
+  // Silence first, so that the music starts from its beginning even if it was the last one asked
+  // for.
   Common(game).bgm_select("0");
   Common(game).bgm_select(story != nullptr ? story->music : kEncounterMusic);
   listen({.began = [this](engine::Vec2) { onTouchBegan(); }, .swallows = true});
@@ -33,12 +34,18 @@ Phase Battle::phase() const { return phase_ == Phase::kChooseMember ? input_.pha
 
 void Battle::onTouchBegan() {
   switch (phase_) {
-    case Phase::kRound: return round_.tap();
-    case Phase::kMessage: return carry_on();
-    case Phase::kEscape: return try_escape();
-    case Phase::kEscapeFailed: return start_round();
-    case Phase::kEnding: return ending_.tap();
-    default: return;
+    case Phase::kRound:
+      return round_.tap();
+    case Phase::kMessage:
+      return carry_on();
+    case Phase::kEscape:
+      return try_escape();
+    case Phase::kEscapeFailed:
+      return start_round();
+    case Phase::kEnding:
+      return ending_.tap();
+    default:
+      return;
   }
 }
 

@@ -7,8 +7,9 @@
 namespace tarnwick::battle {
 namespace {
 
-constexpr engine::Vec2 kListCorner{0, 140};
-constexpr float kListHeight = 420;
+constexpr engine::Vec2 kListCorner{0, 84};
+/// Three rows and a part of the fourth, which shows that there is more.
+constexpr float kListHeight = 486;
 
 }  // namespace
 

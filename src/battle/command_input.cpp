@@ -17,10 +17,14 @@ constexpr std::string_view kSelectSound = "se_btn2.mp3";
 
 std::string_view prompt_id(Phase phase) {
   switch (phase) {
-    case Phase::kChooseMember: return "choose_member";
-    case Phase::kChooseEnemy: return "choose_enemy";
-    case Phase::kChooseAlly: return "choose_ally";
-    default: return "choose_action";
+    case Phase::kChooseMember:
+      return "choose_member";
+    case Phase::kChooseEnemy:
+      return "choose_enemy";
+    case Phase::kChooseAlly:
+      return "choose_ally";
+    default:
+      return "choose_action";
   }
 }
 
@@ -79,7 +83,8 @@ void CommandInput::add_target_buttons() {
   // A trio stands 6, 5, 7, so counting down moves the triangle to the right.
   add_button(target_buttons_, {275, kBottomRowY}, "battle_mae", [this] { PushNext(1); });
   add_button(target_buttons_, {445, kBottomRowY}, "battle_next", [this] { PushNext(-1); });
-  add_button(target_buttons_, {625, kBottomRowY}, "battle_ok", [this] { PushEnemy(pointed_enemy_); });
+  add_button(target_buttons_, {625, kBottomRowY}, "battle_ok",
+             [this] { PushEnemy(pointed_enemy_); });
 }
 
 void CommandInput::show_speed() {
@@ -108,7 +113,8 @@ void CommandInput::enter(Phase phase) {
 
   screen_.prompt(fight_.text(prompt_id(phase)));
   screen_.refresh(fight_.fighters);
-  screen_.party.set_visible(phase == kChooseMember || phase == kChooseEnemy || phase == kChooseAlly);
+  screen_.party.set_visible(phase == kChooseMember || phase == kChooseEnemy ||
+                            phase == kChooseAlly);
   screen_.party.highlight(chooser_);
   screen_.party.point_at(phase == kChooseAlly ? choices_ : std::vector<Slot>{});
   screen_.enemies.point_at(pointed_enemy_);
@@ -169,7 +175,8 @@ void CommandInput::aim() {
 
 void CommandInput::PushNext(int step) {
   do {
-    pointed_enemy_ = kFirstEnemy + (pointed_enemy_ - kFirstEnemy + step + kMaxEnemies) % kMaxEnemies;
+    pointed_enemy_ =
+        kFirstEnemy + (pointed_enemy_ - kFirstEnemy + step + kMaxEnemies) % kMaxEnemies;
   } while (!fight_[pointed_enemy_].standing());
   screen_.enemies.point_at(pointed_enemy_);
 }

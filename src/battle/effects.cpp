@@ -25,10 +25,14 @@ constexpr Vec2 kFigureRise{0, 30};
 
 std::string_view affinity_mark(Affinity affinity) {
   switch (affinity) {
-    case Affinity::kWeak: return "battle_weak.png";
-    case Affinity::kResistant: return "battle_resist.png";
-    case Affinity::kImmune: return "battle_invalid.png";
-    case Affinity::kNormal: break;
+    case Affinity::kWeak:
+      return "battle_weak.png";
+    case Affinity::kResistant:
+      return "battle_resist.png";
+    case Affinity::kImmune:
+      return "battle_invalid.png";
+    case Affinity::kNormal:
+      break;
   }
   return "";
 }
@@ -41,7 +45,8 @@ void Effects::effect_anime(const Effect& effect, std::vector<Vec2> places,
   if (effect.place == Effect::Place::kStage) places = {kStageCentre};
   const Vec2 offset = effect.place == Effect::Place::kEnemy ? kEnemyEffectOffset : Vec2{};
   std::vector<engine::Frame> frames;
-  for (int frame = 1; frame <= effect.frames; ++frame) frames.push_back({effect.picture(frame), {}});
+  for (int frame = 1; frame <= effect.frames; ++frame)
+    frames.push_back({effect.picture(frame), {}});
   for (const Vec2 place : places) add<Sprite>(place + offset).play(frames, per_frame);
   clear_after(effect.frames * per_frame, std::move(done));
 }
@@ -57,7 +62,8 @@ void Effects::Damage_Image(const std::vector<Figure>& figures, const std::vector
   remove_children();
   auto place = places.begin();
   for (const Figure& figure : figures) {
-    Node& group = add(*place++ + (is_enemy(figure.slot) ? kEnemyFigureOffset : kMemberFigureOffset));
+    Node& group =
+        add(*place++ + (is_enemy(figure.slot) ? kEnemyFigureOffset : kMemberFigureOffset));
     group.add<Sprite>({}, affinity_mark(figure.affinity));
     const std::string digits = std::to_string(std::min(figure.amount, kMaxAmount));
     float x = -kDigitPitch * static_cast<float>(digits.size() - 1) / 2;

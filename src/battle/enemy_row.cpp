@@ -27,9 +27,9 @@ int Enemy_Posision_Set(const Fighters& fighters, Slot slot) {
 EnemyRow::EnemyRow(Node& parent, const Fighters& fighters, const std::function<void(Slot)>& on_tap)
     : Node(parent), triangle_(add<engine::Sprite>({kCentreX, kTriangleY, 1}, "sankaku2.png")) {
   for (const Slot slot : fighters.enemies()) {
-    pictures_[slot] =
-        &add<engine::Button>({Enemy_Posision_Set(fighters, slot), kPictureY},
-                             fighters[slot].species->picture(), "", [on_tap, slot] { on_tap(slot); });
+    pictures_[slot] = &add<engine::Button>({Enemy_Posision_Set(fighters, slot), kPictureY},
+                                           fighters[slot].species->picture(), "",
+                                           [on_tap, slot] { on_tap(slot); });
   }
   point_at(0);
 }
@@ -66,7 +66,8 @@ void EnemyRow::blink(const std::vector<Slot>& enemies) {
   blink_timer_.stop();
   if (blinking_.empty()) return;
   blink_timer_.every(kBlinkInterval, [this] {
-    for (const Slot slot : blinking_) pictures_.at(slot)->set_visible(!pictures_.at(slot)->visible());
+    for (const Slot slot : blinking_)
+      pictures_.at(slot)->set_visible(!pictures_.at(slot)->visible());
   });
 }
 

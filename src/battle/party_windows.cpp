@@ -51,12 +51,17 @@ std::string_view ailment_mark(const Fighter& member) {
 
 std::string_view command_marker(Command command) {
   switch (command) {
-    case Command::kAttack: return "st_icon1.png";
+    case Command::kAttack:
+      return "st_icon1.png";
     case Command::kMagic:
-    case Command::kPartner: return "st_icon2.png";
-    case Command::kItem: return "st_icon3.png";
-    case Command::kDefend: return "st_icon4.png";
-    default: return "";
+    case Command::kPartner:
+      return "st_icon2.png";
+    case Command::kItem:
+      return "st_icon3.png";
+    case Command::kDefend:
+      return "st_icon4.png";
+    default:
+      return "";
   }
 }
 
@@ -79,12 +84,13 @@ class MemberWindow : public engine::Node {
     add<engine::Button>({}, "battle_waku.png", "", std::move(on_tap));
     frame = &add<Sprite>({}, "battle_waku_push.png");
     add<Sprite>({}, fmt::format("battle_char_img{}.png", number_of(member.character)));
-    add_text(*this, {-40, 42}, ui::one_line(22, 122))
-        .set_text(member.name);
+    add_text(*this, {-40, 42}, ui::one_line(22, 122)).set_text(member.name);
     level_ = &add_text(*this, {115, 42}, {.size = 22});
     hp_ = &add<Gauge>({-45, -5}, "hpba.png");
     mp_ = &add<Gauge>({-45, -49}, "mpba.png");
-    order_ = &ui::add_label(*this, {-132, -81}, "", ui::one_line(18, 292, engine::Align::kLeft, ui::kInk), engine::anchor::kLeft);
+    order_ = &ui::add_label(*this, {-132, -81}, "",
+                            ui::one_line(18, 292, engine::Align::kLeft, ui::kInk),
+                            engine::anchor::kLeft);
     marker_ = &add<Sprite>({-152, -80});
     ailment_ = &add<Sprite>({-110, 10});
     Vec2 place = kFirstIcon;

@@ -49,18 +49,23 @@ void RoundPlayer::play(const Beat& beat) {
   if (beat.kind != Beat::Kind::kFigures) screen_.enemies.blink({});
   present(beat);
   switch (beat.kind) {
-    case Beat::Kind::kOpening: return hold_.once(speed.moment, go_on);
+    case Beat::Kind::kOpening:
+      return hold_.once(speed.moment, go_on);
     case Beat::Kind::kCritical:
     case Beat::Kind::kCooperation: {
       const int frames = beat.kind == Beat::Kind::kCritical ? kCriticalFrames : kCooperationFrames;
       return screen_.effects.cut_in(fight_[beat.actor].character, frames * speed.frame, go_on);
     }
-    case Beat::Kind::kEffect: return play_effect(beat);
+    case Beat::Kind::kEffect:
+      return play_effect(beat);
     case Beat::Kind::kFigures:
       show_figures(beat);
       return release_after(beat.figures.empty() ? 0 : speed.moment);
-    case Beat::Kind::kNotice: show_figures(beat); return release_after(speed.message);
-    case Beat::Kind::kBrace: return release_after(kBraceSeconds);
+    case Beat::Kind::kNotice:
+      show_figures(beat);
+      return release_after(speed.message);
+    case Beat::Kind::kBrace:
+      return release_after(kBraceSeconds);
   }
 }
 

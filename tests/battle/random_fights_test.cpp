@@ -29,7 +29,8 @@ void make_up_member(Store& store, base::Random& random, Character who) {
   store.set(key::pc_buki(who), random.between(101, 143));
   store.set(key::pc_abi(who, 1), random.between(0, kAbilityCount));
   Soubi_St_Set3(store, who);
-  store.set(key::now_hp(who), random.chance(15) ? 0 : random.between(1, store.get(key::max_hp(who))));
+  store.set(key::now_hp(who),
+            random.chance(15) ? 0 : random.between(1, store.get(key::max_hp(who))));
   store.set(key::now_mp(who), random.between(0, store.get(key::max_mp(who))));
 }
 
@@ -56,8 +57,8 @@ void make_up_battle(Store& store, base::Random& random) {
 
 void expect_in_range(const Store& store) {
   for (const Character who : kStoryCharacters) {
-    for (const auto& [now, most] : {std::pair{key::now_hp(who), key::max_hp(who)},
-                                    {key::now_mp(who), key::max_mp(who)}}) {
+    for (const auto& [now, most] :
+         {std::pair{key::now_hp(who), key::max_hp(who)}, {key::now_mp(who), key::max_mp(who)}}) {
       EXPECT_GE(store.get(now), 0);
       EXPECT_LE(store.get(now), store.get(most));
     }
@@ -96,7 +97,8 @@ TEST(RandomFights, WithRandomOrders) {
       ASSERT_TRUE(Koudou_End_Check(fight));
       if (fight.may_flee() && random.chance(3) && fight.try_to_flee()) break;
       Round round(fight);
-      while (!round.Next_Koudou().empty()) {}
+      while (!round.Next_Koudou().empty()) {
+      }
       if (fight.outcome() == Outcome::kRunning) std::ignore = round.upkeep();
     }
     outcomes.insert(fight.outcome());

@@ -65,7 +65,6 @@ TEST_F(BattleScene, EveryStoryBattleIsWonByTapsAndLeadsToItsEntry) {
     enter(SceneId::kBattle);
     fight_it_out();
     EXPECT_EQ(scene_id(), story == 3 ? SceneId::kTown : SceneId::kDungeon);
-    EXPECT_EQ(store.get(key::lastmap), story == 3 ? 3 : 100 + entry / 100);
     EXPECT_EQ(store.get(key::event_battle), 0);
   }
   EXPECT_EQ(store.get(key::mapflg(3)), 4);

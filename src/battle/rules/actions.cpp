@@ -120,12 +120,9 @@ struct WeaponKind {
 };
 
 WeaponKind parse_weapon_kind(const base::Row& row) {
-  return {number_set(row, "weapons"),
-          parse_aim(row),
-          parse_effect_number(row, "plain"),
-          parse_effect_number(row, "fire"),
-          parse_effect_number(row, "thunder"),
-          parse_effect_number(row, "wind")};
+  return {number_set(row, "weapons"),          parse_aim(row),
+          parse_effect_number(row, "plain"),   parse_effect_number(row, "fire"),
+          parse_effect_number(row, "thunder"), parse_effect_number(row, "wind")};
 }
 
 struct Layout {

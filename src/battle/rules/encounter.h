@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/random.h"
 #include "base/number_set.h"
+#include "base/random.h"
 #include "battle/rules/fighter.h"
 #include "platform/store.h"
 
