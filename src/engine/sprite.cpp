@@ -36,9 +36,9 @@ void Sprite::draw(Canvas& canvas, const Placement& placement) const {
 }
 
 void Sprite::draw_share(Canvas& canvas, const Placement& placement, float share) const {
-  if (!picture_) return;
+  if (!picture_ || share <= 0) return;
   Crop piece = crop_;
-  piece.width = static_cast<int>(std::ceil(static_cast<float>(piece.width) * share));
+  piece.width = std::max(1, static_cast<int>(std::lround(static_cast<float>(piece.width) * share)));
   Rect box = box_at(placement);
   box.size.width = static_cast<float>(piece.width) * placement.scale;
   canvas.add(PicturePiece{picture_, piece}, box, placement.opacity);

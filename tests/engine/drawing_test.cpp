@@ -1,0 +1,136 @@
+#include "engine/button.h"
+#include "engine/draw/offscreen.h"
+#include "engine/label.h"
+#include "engine/read_node.h"
+#include "engine/scroll_view.h"
+#include "engine/stage.h"
+#include "engine/tile_map.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class Drawing : public Stage {
+ protected:
+  Color pixel(int x, int y) {
+    screen_.draw(director);
+    return screen_.pixel(x, y);
+  }
+
+  Canvas frame() {
+    Canvas canvas;
+    director.render(canvas);
+    return canvas;
+  }
+
+  std::vector<std::string> lines_of(std::string_view text, const TextStyle& style) {
+    std::vector<std::string> lines;
+    for (const auto& line : scene().add<Label>({}, text, style).block().lines) {
+      lines.push_back(line.text);
+    }
+    return lines;
+  }
+
+ private:
+  Offscreen screen_{assets};
+};
+
+TEST_F(Drawing, YGrowsUpwardsAndEqualZDrawsInTheOrderAdded) {
+  auto& first = scene().add<Sprite>({100, 100}, "red.png");
+  scene().add<Sprite>({100, 100}, "green.png");
+  scene().add<ColorLayer>({0, 0, -1}, kBlue);
+  auto& reader = scene().add<ReadNode>();
+  reader.setReadPoint({50, 75});
+  EXPECT_EQ(pixel(100, 100), kGreen);
+  EXPECT_EQ(reader.pixel(), kRed);
+  EXPECT_EQ(pixel(50, 74), kBlue);
+  first.set_z(1);
+  EXPECT_EQ(pixel(100, 100), kRed);
+  first.set_picture("green.png");
+  EXPECT_EQ(first.size(), Size(40, 40));
+}
+
+TEST_F(Drawing, AClearMarginABarAndAScrollViewEachShowOnlyTheirPart) {
+  write_picture("pictures/bar.png", 100, 10, {{0, 0, 0, 0}, kGreen, kBlue, kRed});
+  scene().add<ProgressBar>({50, 5}, "bar.png").set_percent(60);
+  scene().add<ScrollView>({0, 100}, Size(50, 50)).content().add<ColorLayer>({}, kRed);
+  EXPECT_THAT((std::vector{pixel(24, 5), pixel(25, 5), pixel(59, 5), pixel(60, 5)}),
+              ElementsAre(kBlack, kGreen, kBlue, kBlack));
+  EXPECT_THAT((std::vector{pixel(49, 149), pixel(50, 149), pixel(49, 150)}),
+              ElementsAre(kRed, kBlack, kBlack));
+}
+
+TEST_F(Drawing, AMenuCentresItsRowWithPaddingBetweenEdges) {
+  auto& menu = scene().add<Menu>({360, 0}, 20);
+  const Button& left = menu.add_button("red.png", "", nullptr);
+  const Button& right = menu.add_button("green.png", "", nullptr);
+  EXPECT_EQ(left.screen_box().left(), 280);
+  EXPECT_EQ(right.screen_box().left(), 400);
+  EXPECT_EQ(right.screen_box().right(), 440);
+}
+
+TEST_F(Drawing, TextWrapsInBothScriptsAndComposesMarks) {
+  const TextStyle narrow{.size = 20, .box = {85, 200}};
+  EXPECT_THAT(lines_of("one two 100%", narrow), ElementsAre("one", "two", "100%"));
+  EXPECT_THAT(lines_of("山川海空。星  \n月", narrow), ElementsAre("山川海", "空。星", "月"));
+  EXPECT_THAT(lines_of("か\u3099", {}), ElementsAre("が"));
+  EXPECT_THAT(lines_of("山川海空星", {.size = 20, .box = {85, 0}, .shrinks = true}),
+              ElementsAre("山川海空星"));
+
+  const TextBlock& block = scene().add<Label>({}, "a\nb", narrow).block();
+  EXPECT_EQ(block.line_pitch, 23);
+  EXPECT_EQ(block.ink.top(), 200);
+}
+
+TEST_F(Drawing, TextIsDrawnOverItsOutline) {
+  scene().add<Label>({100, 100}, "■",
+                     TextStyle{.size = 40, .color = kRed, .outline = 8, .outline_color = kBlue});
+  EXPECT_EQ(pixel(100, 100), kRed);
+  EXPECT_EQ(pixel(121, 100), kBlue);
+}
+
+TEST_F(Drawing, ATileMapStandsOnItsBottomLeftCornerAndEndsInWall) {
+  write_picture("maps/tiles.png", 96, 48, {kRed, kGreen});
+  ASSERT_TRUE(base::write_file(folder.path() / "maps/m.tmx", R"(
+      <map width="2" height="2" tilewidth="48" tileheight="48">
+        <tileset firstgid="1"><image source="tiles.png" width="96" height="48"/></tileset>
+        <layer name="ground"><data encoding="csv">1,0, 2,1</data></layer>
+        <layer name="meta"><data encoding="base64">AAAAAAEAAAAAAAAAAAAAAA==</data></layer>
+      </map>)"));
+  auto& map = scene().add<TileMap>({}, "m.tmx");
+  map.hide_layer("meta");
+  EXPECT_THAT((std::vector{pixel(0, 95), pixel(48, 48), pixel(47, 47), pixel(95, 0), pixel(96, 0)}),
+              ElementsAre(kRed, kBlack, kGreen, kRed, kBlack));
+
+  const std::pair<Vec2, bool> blocked[] = {{{24, 96}, false}, {{72, 96}, true},  {{72, 48}, false},
+                                           {{24, 0}, true},   {{-24, 48}, true}, {{24, 144}, true}};
+  for (const auto& [point, expected] : blocked) {
+    EXPECT_EQ(map.data().blocks("meta", point), expected) << point.x << "," << point.y;
+  }
+}
+
+TEST_F(Drawing, PicturesFollowTheLanguageAndAMissingOneIsOnlyNoted) {
+  write_picture("pictures/en/red.png", 7, 7, {kRed});
+  EXPECT_EQ(scene().add<Sprite>({}, "red.png").size(), Size(100, 50));
+  language = "en";
+  EXPECT_EQ(scene().add<Sprite>({}, "red.png").size(), Size(7, 7));
+  scene().add<Sprite>({}, "none.png");
+  scene().add<TileMap>({}, "none.tmx");
+  EXPECT_EQ(pixel(300, 300), kBlack);
+  EXPECT_THAT(assets.missing(), ElementsAre("none.png", "none.tmx"));
+}
+
+TEST_F(Drawing, OnlyAChangeOnScreenMakesANewFrame) {
+  auto& label = scene().add<Label>({100, 100}, "text", TextStyle{});
+  auto& far_away = scene().add<Sprite>({5000, 100}, "red.png");
+  const Canvas before = frame();
+  label.set_text("text");
+  far_away.set_picture("green.png");
+  EXPECT_TRUE(frame() == before);
+  label.set_text("next");
+  EXPECT_FALSE(frame() == before);
+}
+
+}  // namespace
+}  // namespace engine
