@@ -7,6 +7,7 @@
 #include "explore/field/field_scene.h"
 #include "explore/map_tables.h"
 #include "explore/town/town_scene.h"
+#include "title/newgame.h"
 
 namespace tarnwick {
 namespace {
@@ -14,7 +15,7 @@ namespace {
 std::unique_ptr<engine::Scene> build(SceneId scene, Game& game) {
   switch (scene) {
     case SceneId::kTitle:
-      break;
+      return std::make_unique<Newgame>(game);
 
     case SceneId::kTown:
       return std::make_unique<town1>(game);
