@@ -1,6 +1,8 @@
 // The story's events in the dungeons and on the field, played in the real scenes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/touch_spots.h"
 #include "battle/rules/encounter.h"
 #include "core/bag.h"
