@@ -39,7 +39,6 @@ void CutScene::play(std::span<const Cue> cues) {
 
 void CutScene::Anime_Set(engine::Node& node, engine::Action action, Timing timing) {
   conversation_.hold();
-  stage_.mark(nullptr);
   if (timing.calls_back && handler_) {
     // The handler is the one in use now, but the step is counted when the call-back comes.
     action =
@@ -135,7 +134,6 @@ void CutScene::perform(const UseHandler& use) {
 
 void CutScene::perform(const BeginEvent& event) {
   game_.store.set(key::eventstop, 1);
-  stage_.mark(nullptr);
   conversation_.set_last_page(event.last_page);
 }
 

@@ -123,7 +123,6 @@ bool MapScene::event_start_check() {
   const MapEvent* event = tables_.find_event(situation(), leader_position());
   if (!event) return false;
   game_.store.set(key::eventstop, 1);
-  stage_.mark(nullptr);
   cut_scene_.play_stage(event->conversation);
   start_conversation(event->conversation, event->last_page);
   return true;
@@ -141,6 +140,7 @@ void MapScene::mes_posset() {
 
 void MapScene::start_conversation(int conversation, int last_page) {
   hud_.show_controls(false);
+  stage_.mark(nullptr);
   conversation_.open(conversation, last_page);
 }
 

@@ -18,7 +18,7 @@ using engine::Vec2;
 // On the screen, in whose middle the leader usually stands.
 constexpr Vec2 kWindowCentre = kScreenCentre - Vec2(0, Common::kWindowBelowLeader);
 constexpr Vec2 kTapMarkCentre = kWindowCentre - Vec2(0, 185);
-constexpr Vec2 kChoicesCentre = kScreenCentre - Vec2(0, 100);
+constexpr Vec2 kChoicesCentre = kScreenCentre - Vec2(0, 50);
 
 // From the middle of the window. Three lines of text sit in its middle.
 constexpr Vec2 kTextTopLeft{-Common::kTextLeft, 45};

@@ -58,7 +58,6 @@ Leaf town1::look_up(int conversation, int page) {
 }
 
 Leaf town1::shop_set(Facility facility) {
-  stage().mark(nullptr);
   hud().show_money_header(true);
   game().store.set(key::eventstop, 1);
   game().store.set(key::animestop, 1);
