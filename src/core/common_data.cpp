@@ -16,18 +16,6 @@ namespace {
 
 constexpr engine::Fade kLoadFade{2};
 
-struct QuestTexts {
-  Bilingual title;
-  Bilingual about;
-};
-
-const QuestTexts& quest_texts(int quest) {
-  static const auto quests = read_numbered("core/quests.tsv", "quest", [](const base::Row& row) {
-    return QuestTexts{read_bilingual(row), {row.text("about_english"), row.text("japanese")}};
-  });
-  return record_or_blank(quests, quest);
-}
-
 struct CoinPack {
   Bilingual name;
   int price = 0;

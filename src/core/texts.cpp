@@ -46,6 +46,13 @@ const std::string& character_title(const Store& store, Character who) {
   return (later ? titles.later : titles.first).in(store);
 }
 
+const QuestTexts& quest_texts(int quest) {
+  static const auto quests = read_numbered("core/quests.tsv", "quest", [](const base::Row& row) {
+    return QuestTexts{read_bilingual(row), {row.text("about_english"), row.text("japanese")}};
+  });
+  return record_or_blank(quests, quest);
+}
+
 std::string full_width_digits(std::string_view text) {
   constexpr std::array kDigits = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
   std::string wide;

@@ -35,6 +35,14 @@ struct Bilingual {
 /// The title under a character's name, which changes as the story goes on.
 [[nodiscard]] const std::string& character_title(const Store& store, Character who);
 
+struct QuestTexts {
+  Bilingual title;
+  Bilingual about;
+};
+
+/// Empty for a number that is no quest.
+[[nodiscard]] const QuestTexts& quest_texts(int quest);
+
 /// `text` with its ASCII digits in full width, as Japanese reward messages write amounts.
 [[nodiscard]] std::string full_width_digits(std::string_view text);
 

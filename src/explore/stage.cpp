@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "core/human.h"
 #include "core/keys.h"
+#include "explore/camera.h"
 
 namespace tarnwick {
 namespace {
@@ -114,15 +115,7 @@ bool Stage::blocks(MapPoint tile) const {
 }
 
 void Stage::setViewPointCenter(engine::Seconds duration) {
-  // On a map smaller than the screen the far edge wins.
-  const auto inside = [](float wanted, float half_screen, float extent) {
-    return std::min(std::max(wanted, half_screen), extent - half_screen);
-  };
-  const engine::Vec2 leader = to_vec(party_.tile());
-  const engine::Size extent = tiles_.size();
-  look_at({inside(leader.x, engine::kScreenCentre.x, extent.width),
-           inside(leader.y, engine::kScreenCentre.y, extent.height)},
-          duration);
+  look_at(view_centre(to_vec(party_.tile()), tiles_.size()), duration);
 }
 
 void Stage::look_at(engine::Vec2 centre, engine::Seconds duration) {

@@ -1,0 +1,109 @@
+#include "title/backup_exchange.h"
+
+#include <gmock/gmock.h>
+
+#include "core/backup_document.h"
+#include "core/common_data.h"
+#include "core/keys.h"
+#include "support/loopback_server.h"
+#include "title_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::FieldsAre;
+using testing::HasSubstr;
+using Kind = BackupExchange::Kind;
+
+class BackupExchangeTest : public TitleFixture {
+ protected:
+  BackupExchangeTest() {
+    player.settings.voice_server = server.address();
+    player.new_game();
+    EXPECT_TRUE(Common_data(player.game()).data_save(1));
+  }
+
+  /// Answers the message of the alert that ends the exchange.
+  std::string exchange(Kind kind, std::string_view number = {}) {
+    player.device.alerts.clear();
+    title().backup().number_box().set_text(number);
+    title().backup().PushBackUP(kind);
+    finish_requests();
+    return player.device.alerts.at(0).message;
+  }
+
+  [[nodiscard]] int saved_gold() const { return store.get(key::in_slot(key::gold, 1)); }
+
+  LoopbackServer::Reply reply;
+  LoopbackServer server{[this](const auto&) { return reply; }};
+};
+
+TEST_F(BackupExchangeTest, SlotsTravelUnderTheirNumberAndLeaveTheServer) {
+  title().backup().PushBackUP(Kind::kUpload);
+  const std::string message = exchange(Kind::kUpload);
+  ASSERT_EQ(server.requests().size(), 1) << "the second press came while the first was under way";
+  const std::string number = message.substr(message.find_first_of("0123456789"));
+  const std::string file = R"("fname":")" + number + R"(.json"})";
+  reply.body = server.requests()[0].body;
+
+  store.set(key::in_slot(key::gold, 1), 7);
+  EXPECT_THAT(exchange(Kind::kRestore, number), HasSubstr("complete"));
+  EXPECT_EQ(saved_gold(), 50);
+  EXPECT_EQ(title().backup().number_box().text(), "");
+  EXPECT_THAT(server.requests(),
+              ElementsAre(FieldsAre("POST", "/voice/kelpmoor/save.php", EndsWith(file)),
+                          FieldsAre("GET", "/voice/kelpmoor/" + number + ".json", ""),
+                          FieldsAre("POST", "/voice/kelpmoor/delete.php", "{" + file)));
+}
+
+TEST_F(BackupExchangeTest, AFailedRestoreKeepsTheSlotsAndTheServersCopy) {
+  reply = {200, "<html>Down for maintenance</html>"};
+  EXPECT_THAT(exchange(Kind::kRestore, "1"), HasSubstr("acquisition failed"));
+  reply = {404, write_backup_document(Store(), 1)};
+  EXPECT_THAT(exchange(Kind::kRestore, "1"), HasSubstr("numbers are different"));
+  reply.status = 200;
+  player.disk.full = true;
+  EXPECT_THAT(exchange(Kind::kRestore, "1"), HasSubstr("acquisition failed"));
+
+  EXPECT_EQ(saved_gold(), 50);
+  for (const auto& request : server.requests()) EXPECT_EQ(request.method, "GET");
+}
+
+TEST_F(BackupExchangeTest, OnlyDigitsEnterAnAddress) {
+  for (const char* typed : {"", "../data", "1\"}", "-1", "１２"}) {
+    EXPECT_THAT(exchange(Kind::kRestore, typed), HasSubstr("numbers are different")) << typed;
+  }
+  EXPECT_EQ(server.requests().size(), 0);
+}
+
+TEST_F(BackupExchangeTest, AnUploadSucceedsOnlyWithStatus200) {
+  reply.status = 500;
+  EXPECT_THAT(exchange(Kind::kUpload), HasSubstr("upload failed"));
+  player.settings.voice_server.clear();
+  EXPECT_THAT(exchange(Kind::kUpload), HasSubstr("upload failed"));
+}
+
+TEST_F(BackupExchangeTest, TheScannerIsAskedUntilItHasANumber) {
+  exchange(Kind::kUpload);
+  player.wait(3);
+  player.device.scanned_number = 4711;
+  player.wait(3);
+  ASSERT_EQ(player.device.alerts.size(), 2);
+  EXPECT_EQ(player.device.alerts.back().message, "番号4711");
+  EXPECT_TRUE(title().backup().number_box().shown());
+}
+
+TEST_F(BackupExchangeTest, TheCounterTestWritesBackOneMore) {
+  for (const auto& [answer, written] : {std::pair{R"({"count":7})", 8}, {"no JSON", 1}}) {
+    reply.body = answer;
+    title().backup().severtest();
+    finish_requests();
+    EXPECT_EQ(server.requests().back().body,
+              R"({"count":)" + std::to_string(written) + R"(,"fname":"data.json"})");
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick

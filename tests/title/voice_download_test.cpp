@@ -1,0 +1,160 @@
+#include "title/voice_download.h"
+
+#include <gmock/gmock.h>
+#include <zip.h>
+
+#include <map>
+
+#include "base/files.h"
+#include "core/keys.h"
+#include "support/loopback_server.h"
+#include "title_fixture.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+using Files = std::map<std::string, std::string>;
+using Reply = LoopbackServer::Reply;
+
+/// Uncompressed, so that a test can find a file's bytes and damage them.
+std::string zipped(const Files& files) {
+  const base::TemporaryFolder folder;
+  const auto path = folder.path() / "pack.zip";
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
+  for (const auto& [name, bytes] : files) {
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    zip_set_file_compression(archive, zip_file_add(archive, name.c_str(), source, 0), ZIP_CM_STORE,
+                             0);
+  }
+  zip_close(archive);
+  return *base::read_file(path);
+}
+
+Reply good_pack(const LoopbackServer::Request& request) {
+  const std::string id = std::filesystem::path(request.path).stem();
+  return {200, zipped({{"voice/", ""}, {"voice/" + id + "-a_1.mp3", "clip"}})};
+}
+
+class VoiceDownloadTest : public TitleFixture {
+ protected:
+  void start_download(const LoopbackServer& server, int installed) {
+    player.settings.voice_server = server.address();
+    store.set(key::sound_data_version, installed);
+    pass_language();
+    // Without a tick, so that no answer can arrive before the test goes on.
+    player.press(player.buttons("btn_yes.png").at(0)->screen_box().centre());
+    player.release();
+  }
+
+  Files written_files() const {
+    Files files;
+    for (const auto& file : std::filesystem::directory_iterator(player.platform.writable_folder)) {
+      if (file.is_regular_file()) files[file.path().filename()] = *base::read_file(file);
+    }
+    return files;
+  }
+};
+
+TEST_F(VoiceDownloadTest, FetchesTheMissingPacksAndNeverAsksAgain) {
+  const LoopbackServer server(good_pack);
+  start_download(server, 86);
+  ASSERT_TRUE(player.wait_until([&] { return player.sees_text("1/3"); }, 60));
+  engine::for_each_shown<engine::ProgressBar>(
+      player.scene(), [](const auto& bar) { EXPECT_NEAR(bar.percent(), 33.3, 0.1); });
+  finish_requests();
+
+  EXPECT_TRUE(player.sees_button("title_newgame.png"));
+  EXPECT_EQ(server.requests().at(0).path, "/voice/kelpmoor/voice86.zip");
+  EXPECT_THAT(written_files(),
+              ElementsAre(Pair("voice86-a_1.mp3", "clip"), Pair("voice87-a_1.mp3", "clip"),
+                          Pair("voice88-a_1.mp3", "clip")));
+  for (const int installed : {kVoicePacks, kVoicePacks + 1}) {
+    store.set(key::sound_data_version, installed);
+    pass_language();
+    EXPECT_TRUE(player.sees_button("title_newgame.png"));
+  }
+}
+
+TEST_F(VoiceDownloadTest, LocalPacksStandInForTheServer) {
+  const base::TemporaryFolder packs;
+  ASSERT_TRUE(base::write_file(packs.path() / "voice/kelpmoor/voice88.zip",
+                               zipped({{"voice/p1.mp3", "clip"}})));
+  player.platform.local_voice_packs = "file://" + packs.path().string() + "/";
+  store.set(key::sound_data_version, 88);
+  pass_language();
+  player.push("btn_yes.png");
+  finish_requests();
+  EXPECT_EQ(store.get(key::sound_data_version), kVoicePacks);
+}
+
+TEST_F(VoiceDownloadTest, ABadPackChangesNothing) {
+  const auto beside_a_clip = [](const std::string& name, const std::string& bytes = "evil") {
+    return Reply{200, zipped({{"voice/a.mp3", "new"}, {name, bytes}})};
+  };
+  Reply damaged = beside_a_clip("voice/b.mp3", "INTACT");
+  damaged.body.replace(damaged.body.find("INTACT"), 6, "BROKEN");
+  const Reply replies[] = {
+      {404, zipped({{"voice/a.mp3", "new"}})},
+      {200, "<html>Moved</html>"},
+      {200, ""},
+      {200, zipped({{"voice/", ""}})},
+      damaged,
+      beside_a_clip("voice/../outside.mp3"),
+      beside_a_clip("voice/store.sqlite"),
+      beside_a_clip("voice/sub/b.mp3"),
+      beside_a_clip("voice/.mp3"),
+      beside_a_clip("b.mp3"),
+      beside_a_clip("voice/b.mp3", ""),
+      beside_a_clip("voice/b.mp3", std::string(9 << 20, 'x')),
+  };
+  ASSERT_TRUE(base::write_file(player.platform.writable_folder + "a.mp3", "old"));
+
+  for (const Reply& reply : replies) {
+    SCOPED_TRACE(&reply - replies);
+    const LoopbackServer server([&](const auto&) { return reply; });
+    player.device.alerts.clear();
+    start_download(server, 5);
+    finish_requests();
+    EXPECT_THAT(player.device.alerts, ElementsAre(testing::FieldsAre("Error", "Download Failed")));
+    EXPECT_THAT(written_files(), ElementsAre(Pair("a.mp3", "old")));
+    EXPECT_EQ(store.get(key::sound_data_version), 5);
+    EXPECT_TRUE(player.sees_button("btn_skip.png"));
+  }
+}
+
+TEST_F(VoiceDownloadTest, APackThatCannotBeWrittenDoesNotCount) {
+  std::filesystem::create_directories(player.platform.writable_folder + "voice0-a_1.mp3/full");
+  const LoopbackServer server(good_pack);
+  start_download(server, 0);
+  finish_requests();
+  EXPECT_EQ(player.device.alerts.size(), 1);
+  EXPECT_EQ(store.get(key::sound_data_version), 0);
+  EXPECT_THAT(written_files(), ElementsAre());
+}
+
+TEST_F(VoiceDownloadTest, AfterSkipThePackOnItsWayIsUnpackedButNotCounted) {
+  const LoopbackServer server(good_pack);
+  start_download(server, 0);
+  player.press(player.buttons("btn_skip.png").at(0)->screen_box().centre());
+  player.release();
+  EXPECT_TRUE(player.sees_button("title_newgame.png"));
+  finish_requests();
+  EXPECT_EQ(written_files().size(), 1);
+  EXPECT_EQ(store.get(key::sound_data_version), 0);
+}
+
+TEST_F(VoiceDownloadTest, AnAnswerForATitleThatIsGoneIsDropped) {
+  const LoopbackServer server(good_pack);
+  for (const engine::Seconds fade : {0, 60}) {
+    start_download(server, 0);
+    player.game().router.go(SceneId::kDeveloperRoom, {fade});
+    finish_requests();
+    EXPECT_THAT(written_files(), ElementsAre());
+    EXPECT_EQ(store.get(key::sound_data_version), 0);
+  }
+}
+
+}  // namespace
+}  // namespace tarnwick
