@@ -7,7 +7,9 @@
 #include "explore/field/field_scene.h"
 #include "explore/map_tables.h"
 #include "explore/town/town_scene.h"
+#include "title/debug_room.h"
 #include "title/newgame.h"
+#include "title/test_map.h"
 
 namespace tarnwick {
 namespace {
@@ -33,10 +35,10 @@ std::unique_ptr<engine::Scene> build(SceneId scene, Game& game) {
       break;
 
     case SceneId::kDeveloperRoom:
-      break;
+      return std::make_unique<DebugRoom>(game);
 
     case SceneId::kTestMap:
-      break;
+      return std::make_unique<mtest1>(game);
   }
   return std::make_unique<engine::Scene>(game.director);
 }

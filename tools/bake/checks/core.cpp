@@ -21,16 +21,15 @@ namespace {
 
 using namespace tarnwick;
 
-constexpr std::array kButtons = {"btn_yes",       "btn_no",         "btn_modoru",
-                                 "btn_menu_close", "btn_menu_zoom", "save_btn",
-                                 "item_btn",      "lang_jp",        "lang_eng",
-                                 "title_newgame", "title_continue"};
-constexpr std::array kPictures = {
-    "item_btn2.png",    "item_btn_ng.png",  "item_window.png",   "splash.png",
-    "title_back.jpg",   "title_logo.png",   "obi_title0.png",    "title_waku1.png",
-    "title_waku2.png",  "title_waku3.png",  "title_waku5.png",   "title_waku6.png",
-    "title_waku8.png",  "btn_skip.png",     "menu_exp_ba1.png",  "menu_exp_ba2.png",
-    "mes_window.png",   "menu_setu_win.png"};
+constexpr std::array kButtons = {
+    "btn_yes",  "btn_no",  "btn_modoru", "btn_menu_close", "btn_menu_zoom", "save_btn",
+    "item_btn", "lang_jp", "lang_eng",   "title_newgame",  "title_continue"};
+constexpr std::array kPictures = {"item_btn2.png",    "item_btn_ng.png", "item_window.png",
+                                  "splash.png",       "title_back.jpg",  "title_logo.png",
+                                  "obi_title0.png",   "title_waku1.png", "title_waku2.png",
+                                  "title_waku3.png",  "title_waku5.png", "title_waku6.png",
+                                  "title_waku8.png",  "btn_skip.png",    "menu_exp_ba1.png",
+                                  "menu_exp_ba2.png", "mes_window.png",  "menu_setu_win.png"};
 
 void check_items(Report& report) {
   for (const auto& [number, item] : all_items()) {
