@@ -57,12 +57,12 @@ TEST(NewGame, ResetsTheGameAndLeavesTheInstallation) {
 
   Store pristine;
   start_new_game(pristine);
+  const SavedKeys left_alone = joined({{key::posx, key::posy},
+                                       saved::character_sheet(character(6)),
+                                       saved::character_sheet(character(7))});
+  for (const SavedKey& key : left_alone) pristine.set_value(name_of(key), value_of(store, key));
   for (const SavedKey& key : saved::all()) {
-    const std::string name = name_of(key);
-    if (pristine.find(name)) continue;
-    const bool of_spare_character = name.find_first_of("67") != std::string::npos;
-    EXPECT_TRUE(of_spare_character || name == "posx" || name == "posy" || name == "newgameplus")
-        << name << " is saved but not reset";
+    EXPECT_EQ(value_of(store, key), value_of(pristine, key)) << name_of(key);
   }
   EXPECT_FALSE(store.get(key::gps_item_get(8)));
   EXPECT_FALSE(store.get(key::data_load) || store.get(key::gps_load));
