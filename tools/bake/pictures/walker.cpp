@@ -171,8 +171,10 @@ void TemplateWalker::repeat(pugi::xml_node node, const Context& context) {
     }
     return;
   }
-  const char* name = node.first_attribute().name();
-  if (*name == 0 || is_placement(name)) throw Mistake("<for> starts with a name or a table");
+  pugi::xml_attribute counter = node.first_attribute();
+  while (is_placement(counter.name())) counter = counter.next_attribute();
+  if (!counter) throw Mistake("<for> needs a name or a table");
+  const char* name = counter.name();
   for (Value& value : list_of(context.text(node, name))) {
     walk_children(node, context.with(name, std::move(value)));
   }
