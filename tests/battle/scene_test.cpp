@@ -65,6 +65,7 @@ TEST_F(BattleScene, EveryStoryBattleIsWonByTapsAndLeadsToItsEntry) {
     enter(SceneId::kBattle);
     fight_it_out();
     EXPECT_EQ(scene_id(), story == 3 ? SceneId::kTown : SceneId::kDungeon);
+    EXPECT_EQ(store.get(key::lastmap), story == 3 ? 3 : 100 + entry / 100);
     EXPECT_EQ(store.get(key::event_battle), 0);
   }
   EXPECT_EQ(store.get(key::mapflg(3)), 4);
@@ -81,6 +82,7 @@ TEST_F(BattleScene, AnEscapeLeadsBackWithoutRewardsOrElseCostsTheRound) {
     if (!fighting()) {
       ++escapes;
       EXPECT_EQ(scene_id(), SceneId::kField);
+      EXPECT_EQ(leader(), (MapPoint{3096, 2304}));
       continue;
     }
     EXPECT_TRUE(sees_text("couldn't escape."));
