@@ -4,6 +4,7 @@
 
 #include "bake/checks/audio.h"
 #include "bake/checks/battle.h"
+#include "bake/checks/characters.h"
 #include "bake/checks/core.h"
 #include "bake/checks/dialogue.h"
 #include "bake/checks/dungeons.h"
@@ -20,6 +21,7 @@ struct Check {
 // clang-format off
 const std::vector<Check> kChecks = {
     {"battle", check_battle},
+    {"characters", check_characters},
     {"core", check_core},
     {"dialogue", check_dialogue},
     {"dungeons", check_dungeons},

@@ -94,4 +94,9 @@ Surface load_surface(const std::filesystem::path& file) {
   return surface;
 }
 
+PixelSize size_of_file(const std::filesystem::path& file) {
+  PixelSize size;
+  return gdk_pixbuf_get_file_info(file.c_str(), &size.width, &size.height) ? size : PixelSize{};
+}
+
 }  // namespace bake::pictures

@@ -27,4 +27,14 @@ using Pen = std::unique_ptr<cairo_t, CairoRelease>;
 void save_surface(const Surface& surface, const std::filesystem::path& file);
 [[nodiscard]] Surface load_surface(const std::filesystem::path& file);
 
+struct PixelSize {
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelSize&) const = default;
+};
+
+/// Read from the file's header alone; 0 by 0 if it is no picture.
+[[nodiscard]] PixelSize size_of_file(const std::filesystem::path& file);
+
 }  // namespace bake::pictures
