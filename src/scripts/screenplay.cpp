@@ -120,7 +120,7 @@ bool overlap(const Conversation& a, const Conversation& b) {
 
 }  // namespace
 
-bool Conversation::is_held_in(Situation situation) const {
+bool Conversation::is_held_in(Whereabouts situation) const {
   return (!sub_map || sub_map == situation.sub_map) && first_story <= situation.story &&
          situation.story <= last_story;
 }
@@ -147,14 +147,14 @@ void Screenplay::add(Conversation conversation) {
   conversations_.push_back(std::move(conversation));
 }
 
-const Conversation* Screenplay::find(int conversation, Situation situation) const {
+const Conversation* Screenplay::find(int conversation, Whereabouts situation) const {
   const auto found = std::ranges::find_if(conversations_, [&](const Conversation& each) {
     return each.number == conversation && each.is_held_in(situation);
   });
   return found == conversations_.end() ? nullptr : &*found;
 }
 
-Page Screenplay::page(int conversation, int step, Situation situation) const {
+Page Screenplay::page(int conversation, int step, Whereabouts situation) const {
   const Conversation* held = find(conversation, situation);
   const Step* found = held ? held->find_step(step) : nullptr;
   return found ? found->page : Page{};

@@ -22,7 +22,7 @@ struct Step {
 };
 
 /// Where the party is and how far the story has come.
-struct Situation {
+struct Whereabouts {
   int sub_map = 0;
   int story = 0;
 };
@@ -35,7 +35,7 @@ struct Conversation {
   std::vector<Step> steps;  ///< In rising order, perhaps with gaps.
   base::Line line;
 
-  [[nodiscard]] bool is_held_in(Situation situation) const;
+  [[nodiscard]] bool is_held_in(Whereabouts situation) const;
   /// The step of that number, or null.
   [[nodiscard]] const Step* find_step(int step) const;
 };
@@ -47,9 +47,9 @@ class Screenplay {
   explicit Screenplay(const base::DataFile& file);
 
   /// The conversation of that number which is held in the situation, or null.
-  [[nodiscard]] const Conversation* find(int conversation, Situation situation) const;
+  [[nodiscard]] const Conversation* find(int conversation, Whereabouts situation) const;
   /// The cleared page when there is no such conversation or step.
-  [[nodiscard]] Page page(int conversation, int step, Situation situation = {}) const;
+  [[nodiscard]] Page page(int conversation, int step, Whereabouts situation = {}) const;
 
   [[nodiscard]] const std::vector<Conversation>& conversations() const { return conversations_; }
 

@@ -105,7 +105,8 @@ TEST_F(PictureBake, WordsGoToBothLanguagesAndShrinkToFit) {
 }
 
 TEST_F(PictureBake, PicturesThatLookAlikeAreAllWrittenAndTheirSizesChecked) {
-  source("blanks.svg", R"(<for file="a.png b.png c.jpg"><picture name="{file}" width="3" height="2"/></for>)");
+  source("blanks.svg",
+         R"(<for file="a.png b.png c.jpg"><picture name="{file}" width="3" height="2"/></for>)");
   ASSERT_THAT(bake(), IsEmpty());
   EXPECT_EQ(pixel("c.jpg", 0), 0xff000000);
   Report report;
@@ -113,10 +114,12 @@ TEST_F(PictureBake, PicturesThatLookAlikeAreAllWrittenAndTheirSizesChecked) {
     require_sized_picture(name, 3, 2, "here", folders_, report);
   }
   require_sized_picture("b.png", 3, 4, "here", folders_, report);
-  EXPECT_THAT(report.problems(), ElementsAre(HasSubstr("d.png is missing"), HasSubstr("b.png is 3 x 2, not 3 x 4")));
+  EXPECT_THAT(report.problems(),
+              ElementsAre(HasSubstr("d.png is missing"), HasSubstr("b.png is 3 x 2, not 3 x 4")));
 
   source("more.svg", R"(<picture name="a.png" width="1" height="1"/>)");
-  EXPECT_THAT(bake(), ElementsAre(HasSubstr("a.png is also drawn at content/pictures/blanks.svg:1")));
+  EXPECT_THAT(bake(),
+              ElementsAre(HasSubstr("a.png is also drawn at content/pictures/blanks.svg:1")));
 }
 
 TEST_F(PictureBake, AMistakeNamesItsFileAndLine) {

@@ -39,7 +39,7 @@ conversation 1 sub_map=1 story=47-end
 conversation 1 sub_map=2
 1 music=indoors
 )");
-  const std::pair<Situation, std::string> cases[] = {
+  const std::pair<Whereabouts, std::string> cases[] = {
       {{1, 14}, "early"}, {{1, 15}, "once"},    {{1, 16}, ""}, {{1, 47}, "late"},
       {{1, 99}, "late"},  {{2, 15}, "indoors"}, {{0, 14}, ""}};
   for (const auto& [situation, music] : cases) EXPECT_EQ(play.page(1, 1, situation).music, music);
