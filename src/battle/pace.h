@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/keys.h"
+#include "core/speeds.h"
 #include "engine/time.h"
 
 namespace tarnwick::battle {
@@ -21,8 +22,7 @@ struct Pace {
 }
 
 inline void set_fast(Store& store, bool fast) {
-  store.set(key::battle_speed, fast ? 1 : 0);
-  store.set(key::at_wait, fast ? 0.3F : 0.8F);
+  set_fast_battles(store, fast);
   store.flush();
 }
 

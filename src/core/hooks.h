@@ -31,6 +31,8 @@ class MapHooks {
   virtual void yado_pos_set() {}
 
   [[nodiscard]] virtual MapPoint leader_position() const = 0;
+  /// Whether the escape spell leads anywhere from here.
+  [[nodiscard]] virtual bool has_escape() const { return false; }
   /// Whether a step of the party is under way.
   [[nodiscard]] virtual bool stepping() const = 0;
 

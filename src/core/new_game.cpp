@@ -6,6 +6,7 @@
 #include "core/keys.h"
 #include "core/party.h"
 #include "core/slot_keys.h"
+#include "core/speeds.h"
 #include "core/spells.h"
 
 namespace tarnwick {
@@ -22,14 +23,10 @@ void clear(Store& store, const SavedKeys& keys) {
 
 void reset_settings(Store& store) {
   store.set(key::msize, 28);
-  store.set(key::move_speed, 1);
-  store.set(key::pcmove, 0.135F);
-  store.set(key::amove, 0.115F);
+  set_fast_walking(store, true);
+  set_fast_text(store, true);
+  set_fast_battles(store, true);
   store.set(key::npcmove, 0.5F);
-  store.set(key::kaiwa_speed, 1);
-  store.set(key::kaiwa, 0.01F);
-  store.set(key::battle_speed, 1);
-  store.set(key::at_wait, 0.3F);
   store.set(key::battle_end_se, 0);
   store.set(key::voice_cancel, 0);
   store.set(key::key_pos, 2);

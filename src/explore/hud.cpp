@@ -3,12 +3,13 @@
 #include "menu/gold_layer.h"
 #include "menu/key_layer.h"
 #include "menu/map_layer.h"
+#include "menu/menu_layer.h"
 
 namespace tarnwick {
 
 Hud::Hud(engine::Node& scene, Game& game)
     : cross_key_(scene.add<KeyLayer>({0, 0, kCrossKey}, game)),
-      field_menu_(scene.add({0, 0, kFieldMenu})),
+      field_menu_(scene.add<MenuLayer>({0, 0, kFieldMenu}, game)),
       money_header_(scene.add<GoldLayer>({0, 0, kMoneyHeader}, game)),
       area_map_(scene.add<MapLayer>({0, 0, kAreaMap}, game)) {
   show_controls(false);

@@ -4,6 +4,7 @@
 
 #include "core/common.h"
 #include "core/keys.h"
+#include "menu/key_layout.h"
 
 namespace tarnwick {
 namespace {
@@ -24,19 +25,6 @@ constexpr std::array<Arrow, 4> kArrows = {{
     {Direction::kRight, "key_migi.png", "key_migi_pushed.png", {105, 0}},
     {Direction::kLeft, "key_hidari.png", "key_hidari_pushed.png", {-105, 0}},
 }};
-
-struct Layout {
-  Vec2 pad;
-  Vec2 ok;
-};
-
-constexpr Layout layout_for(int key_pos) {
-  constexpr int kLeftThumb = 1;
-  constexpr int kRightThumb = 3;
-  if (key_pos == kLeftThumb) return {{170, 235}, {85, 460}};
-  if (key_pos == kRightThumb) return {{550, 235}, {645, 460}};
-  return {{210, 235}, {630, 235}};
-}
 
 }  // namespace
 
@@ -62,7 +50,7 @@ KeyLayer::KeyLayer(engine::Node& parent, Game& game)
 }
 
 void KeyLayer::Key_Pos_Change() {
-  const Layout layout = layout_for(game_.store.get(key::key_pos));
+  const KeyLayout layout = key_layout(game_.store);
   pad_.set_position(layout.pad);
   ok_.set_position(layout.ok);
 }

@@ -7,6 +7,7 @@
 #include "engine/text_box.h"
 #include "explore/camera.h"
 #include "menu/key_layer.h"
+#include "menu/menu_layer.h"
 
 namespace tarnwick {
 namespace {
@@ -33,6 +34,7 @@ mtest1::mtest1(Game& game)
   world_.set_position(camera_position());
   add_text_box();
   add<KeyLayer>({}, game);
+  add<MenuLayer>({}, game).hide();
 
   for (const auto& flow : {key::move, key::oldmove, key::move_motion}) game.store.set(flow, 0);
   game.store.flush();

@@ -42,7 +42,7 @@ class Fight {
   /// A text of texts.tsv in the current language, its places filled with `values`.
   template <typename... Values>
   [[nodiscard]] std::string text(std::string_view id, const Values&... values) const {
-    return fmt::vformat(text_pattern(id).in(store), fmt::make_format_args(values...));
+    return fmt::vformat(text_table().at(id).in(store), fmt::make_format_args(values...));
   }
 
   Store& store;

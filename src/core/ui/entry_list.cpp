@@ -7,7 +7,6 @@
 #include "core/items.h"
 #include "core/keys.h"
 #include "core/spells.h"
-#include "core/ui/widgets.h"
 
 namespace tarnwick::ui {
 namespace {
@@ -38,7 +37,9 @@ std::string_view picture_of(Entry::Look look) {
   return look == Entry::Look::kItem ? "item_btn.png" : "item_btn2.png";
 }
 
-void write_entry(engine::Node& cell, const Entry& entry) {
+}  // namespace
+
+void write_entry(engine::Node& cell, const Entry& entry, engine::Callback on_details) {
   const auto write = [&](engine::Place place, const std::string& text,
                          const engine::TextStyle& style, engine::Vec2 anchor) {
     if (!text.empty()) add_label(cell, place, text, style, anchor);
@@ -55,12 +56,14 @@ void write_entry(engine::Node& cell, const Entry& entry) {
         anchor::kRight);
   write({kLeft, kAboutTop}, entry.about, {.size = kSmallSize, .color = kCream, .box = {kWidth, 0}},
         anchor::kTopLeft);
-  write({kLeft, kBottomLine}, entry.strength, {.size = kSmallSize, .color = kGold}, anchor::kLeft);
+  write({kLeft, kBottomLine}, entry.strength, {.size = kSmallSize, .color = entry.strength_color},
+        anchor::kLeft);
   write({kRight, kBottomLine}, entry.price, {.size = kNameSize}, anchor::kRight);
   if (entry.dimmed) cell.add<engine::Sprite>({}, "item_btn_ng.png");
+  if (entry.has_details && on_details) {
+    add_button(cell, {kRight - kCornerRoom / 3, kNameLine}, "btn_menu_zoom", std::move(on_details));
+  }
 }
-
-}  // namespace
 
 Entry item_entry(const Store& store, int item) {
   return {.icon = fmt::format("item_icon{}.png", Common::Item_Icon_Select(item)),
@@ -70,12 +73,15 @@ Entry item_entry(const Store& store, int item) {
           .has_details = equip_slot(item).has_value()};
 }
 
+Entry bag_entry(const Store& store, int item) {
+  Entry entry = item_entry(store, item);
+  if (is_stackable(item)) entry.name += fmt::format("×{}", store.get(key::stock_item(item)));
+  return entry;
+}
+
 std::vector<Entry> bag_entries(const Store& store) {
   std::vector<Entry> entries;
-  for (const int item : bag_items(store)) {
-    Entry& entry = entries.emplace_back(item_entry(store, item));
-    if (is_stackable(item)) entry.name += fmt::format("×{}", store.get(key::stock_item(item)));
-  }
+  for (const int item : bag_items(store)) entries.push_back(bag_entry(store, item));
   return entries;
 }
 
@@ -124,11 +130,9 @@ void EntryList::add_cell(const Entry& entry, int index) {
                                       if (on_choose_) on_choose_(index);
                                     });
   cells_.push_back({&button, entry.look});
-  write_entry(button, entry);
-  if (entry.has_details && on_details_) {
-    add_button(button, {kRight - kCornerRoom / 3, kNameLine}, "btn_menu_zoom",
-               [this, index] { on_details_(index); });
-  }
+  engine::Callback on_details;
+  if (on_details_) on_details = [this, index] { on_details_(index); };
+  write_entry(button, entry, std::move(on_details));
 }
 
 }  // namespace tarnwick::ui

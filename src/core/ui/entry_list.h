@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui/widgets.h"
 #include "engine/button.h"
 #include "engine/scroll_view.h"
 #include "platform/store.h"
@@ -25,6 +26,7 @@ struct Entry {
   /// The bottom line, left and right.
   std::string strength;
   std::string price;
+  engine::Color strength_color = kGold;
   /// Has the magnifier button.
   bool has_details = false;
   /// Greyed, yet still tappable, so that its owner can say why not.
@@ -33,10 +35,15 @@ struct Entry {
 
 /// Icon, name, description and, for equipment, its strength and the magnifier.
 [[nodiscard]] Entry item_entry(const Store& store, int item);
-/// The bag in its order, each stack with its count.
+/// The same for an item in the bag: a stack has its count.
+[[nodiscard]] Entry bag_entry(const Store& store, int item);
+/// The bag in its order.
 [[nodiscard]] std::vector<Entry> bag_entries(const Store& store);
 /// Dimmed when `cost` is above `mp`; question marks for spell 0, one not learnt yet.
 [[nodiscard]] Entry spell_entry(const Store& store, int spell, int cost, int mp);
+
+/// Writes an entry on the picture of a cell. Without `on_details` it gets no magnifier.
+void write_entry(engine::Node& cell, const Entry& entry, engine::Callback on_details);
 
 /// As wide as the screen; its position is its bottom left corner.
 class EntryList : public engine::ScrollView {

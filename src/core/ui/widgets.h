@@ -13,6 +13,11 @@ namespace tarnwick::ui {
 inline constexpr engine::Color kInk{56, 38, 58};
 inline constexpr engine::Color kCream{255, 246, 224};
 inline constexpr engine::Color kGold{255, 205, 74};
+/// For remarks, on a dark ground.
+inline constexpr engine::Color kMist{176, 205, 228};
+/// For a figure that would rise or fall, on a dark ground.
+inline constexpr engine::Color kBetter{150, 232, 140};
+inline constexpr engine::Color kWorse{255, 140, 125};
 
 /// A label with its `anchor` point on `place`.
 engine::Label& add_label(engine::Node& parent, engine::Place place, std::string_view text,

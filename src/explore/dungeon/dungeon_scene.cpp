@@ -39,6 +39,8 @@ bool dungeon1::blocks(MapPoint tile) const {
   return MapScene::blocks(tile) || std::ranges::any_of(targets, stands_there);
 }
 
+bool dungeon1::has_escape() const { return find_escape(situation().map) != nullptr; }
+
 void dungeon1::rapido() {
   game().store.set(key::riremito, 0);
   game().store.set(key::menu, 0);

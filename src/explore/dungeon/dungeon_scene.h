@@ -12,6 +12,7 @@ class dungeon1 : public MapScene {
 
   /// The escape spell.
   void rapido() override;
+  [[nodiscard]] bool has_escape() const override;
 
  private:
   [[nodiscard]] Leaf look_up(int conversation, int page) override;

@@ -68,7 +68,7 @@ void check_references(Report& report) {
     }
   }
   for (const BattleSpell& spell : spell_table()) {
-    if (!text_table().contains(spell.announce)) {
+    if (!text_table().rows().contains(spell.announce)) {
       report.problem("battle/spells.tsv: spell {} opens with an unknown text", spell.number);
     }
   }
@@ -77,7 +77,7 @@ void check_references(Report& report) {
       report.problem("battle/story_fights.tsv: there is no entry {}", fight.entry);
     }
   }
-  for (const auto& [id, text] : text_table()) {
+  for (const auto& [id, text] : text_table().rows()) {
     // Japanese, which omits nothing, says how many values a text is given.
     if (std::ranges::count(text.english, '{') > std::ranges::count(text.japanese, '{')) {
       report.problem("battle/texts.tsv: \"{}\" has more places in English", id);

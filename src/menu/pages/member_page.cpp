@@ -1,0 +1,144 @@
+#include "menu/pages/member_page.h"
+
+#include <cmath>
+
+#include "core/keys.h"
+#include "core/party.h"
+#include "core/ui/widgets.h"
+#include "menu/pages/equipment_pages.h"
+#include "menu/pages/items_page.h"
+#include "menu/pages/magic_pages.h"
+#include "menu/pages/status_panel.h"
+#include "menu/rules/texts.h"
+
+namespace tarnwick::menu {
+namespace {
+
+constexpr int kBehindBand = -2;
+constexpr int kBehindList = -1;
+constexpr int kListBottom = 130;
+constexpr int kListHeight = 430;
+constexpr int kCommandY = 610;
+constexpr int kArrowY = 690;
+constexpr engine::Place kZoomButton{630, 1065};
+/// How far a finger travels before its touch is a swipe, or can no longer become one.
+constexpr float kSwipeLength = 100;
+
+}  // namespace
+
+MemberPage::MemberPage(engine::Node& parent, MenuLayer& menu, int position, std::string_view band)
+    : Page(parent, menu, Tab::kStatus, band),
+      party_position_(position),
+      who_(party_member(store(), position)) {
+  // The upper part alone, so that the footer stays in view.
+  constexpr engine::Crop kAboveFooter{0, 0, engine::kScreenWidth, engine::kScreenHeight - 560};
+  auto& scenery = add<engine::Sprite>({360, engine::kScreenHeight, kBehindBand});
+  scenery.set_picture("soubi_back.jpg", kAboveFooter);
+  scenery.set_anchor(engine::anchor::kTop);
+  add<engine::Sprite>({360, 351}, "menu_st_back2.png");
+}
+
+ui::EntryList& MemberPage::add_list(ui::EntryList::Handler on_choose,
+                                    ui::EntryList::Handler on_details) {
+  return add<ui::EntryList>({0, kListBottom}, kListHeight, std::move(on_choose),
+                            std::move(on_details));
+}
+
+engine::Label& MemberPage::add_empty_remark(std::string_view text_id) {
+  return add_remark({360, kListBottom + kListHeight / 2}, text_id);
+}
+
+StatusPage::StatusPage(engine::Node& parent, MenuLayer& menu, int position)
+    : MemberPage(parent, menu, position) {
+  add<engine::Sprite>({360, 872, kBehindList}, fmt::format("menu_st_img{}.png", number_of(who())));
+  add<StatusPanel>({530, 939}, game(), who());
+}
+
+void StatusPage::add_commands(Command current) {
+  const auto add_command = [&](int x, const std::string& name, Command command) {
+    const std::string lit = name + "_pu.png";
+    add<engine::Button>({x, kCommandY}, command == current ? lit : name + ".png", lit,
+                        [this, command] { PushCom(command, party_position()); });
+  };
+  add_command(140, "btn_menu_soubi", Command::kEquipment);
+  add_command(360, "btn_menu_mahou", Command::kMagic);
+  add_command(580, "btn_menu_dougu", Command::kItems);
+  ui::add_button(*this, kZoomButton, "btn_menu_zoom", sounding([this] { PushZoom(); }));
+
+  if (store().get(key::member) < 2) return;
+  ui::add_button(*this, {30, kArrowY}, "btn_mae", [this, current] { PushNext(current, -1); });
+  ui::add_button(*this, {690, kArrowY}, "btn_next", [this, current] { PushNext(current, 1); });
+  listen_for_swipes(current);
+}
+
+void StatusPage::PushCom(Command command, int position) {
+  play(sound::kButton);
+  switch (command) {
+    case Command::kEquipment:
+      return menu().turn_to<EquipmentPage>(position);
+    case Command::kMagic:
+      return menu().turn_to<MagicPage>(position);
+    case Command::kItems:
+      return menu().turn_to<ItemsPage>(position);
+  }
+}
+
+void StatusPage::PushNext(Command command, int step) {
+  const int size = store().get(key::member);
+  PushCom(command, (party_position() - 1 + step + size) % size + 1);
+}
+
+void StatusPage::listen_for_swipes(Command command) {
+  const auto moved = [this, command](engine::Vec2 point) {
+    if (!swipe_start_) return;
+    const engine::Vec2 drag = point - *swipe_start_;
+    if (std::max(std::abs(drag.x), std::abs(drag.y)) <= kSwipeLength) return;
+    swipe_start_.reset();
+    if (std::abs(drag.x) >= std::abs(drag.y)) PushNext(command, drag.x > 0 ? 1 : -1);
+  };
+  // In front of the list, whose entries swallow their touches, but behind the dialogs.
+  add({0, 0, kDialog.z - 1})
+      .listen({.began = [this](engine::Vec2 point) { swipe_start_ = point; }, .moved = moved});
+}
+
+void StatusPage::PushZoom() {
+  auto& view = add<Shade>(kDialog, Shade::Reach::kScreen);
+  view.add<engine::Sprite>(engine::kScreenCentre, "soubi_back.jpg");
+  view.add<engine::Sprite>(engine::kScreenCentre,
+                           fmt::format("menu_st_full_img{}.png", number_of(who())));
+  ui::add_button(view, kZoomButton, "btn_menu_zoom_out", sounding([this, &view] {
+                   view.remove();
+                   game().map.call(&MapHooks::gold_hidden, false);
+                 }));
+  game().map.call(&MapHooks::gold_hidden, true);
+}
+
+void StatusPage::report(const Outcome& outcome, TargetChoice& choice) const {
+  play(outcome.worked ? sound::kHealing : sound::kButton);
+  choice.Set_Mes2_Pos(outcome.message);
+  HPMP_Change();
+}
+
+void StatusPage::begin_warp(const Warp& warp) {
+  if (warp.is_escape()) return announce_warp(warp);
+  menu().turn_to<ReturnPage>(party_position(), warp);
+}
+
+void StatusPage::announce_warp(const Warp& warp) {
+  Set_Mes_Pos(announcement(store(), warp), [this, warp] { finish_warp(warp); });
+}
+
+void StatusPage::finish_warp(const Warp& warp) {
+  const MapHooks* map = game().map.get();
+  const WarpVerdict verdict = dungeon_check(store(), warp, map && map->has_escape());
+  if (verdict != WarpVerdict::kAllowed) {
+    return Set_Mes_Pos(text(store(), verdict == WarpVerdict::kNotNow ? "not_now" : "not_here"),
+                       [this] { menu().turn_to<MagicPage>(party_position()); });
+  }
+  play("se_hokora.mp3");
+  commit_warp(store(), warp);
+  HPMP_Change();
+  game().map.call(&MapHooks::rapido);
+}
+
+}  // namespace tarnwick::menu
