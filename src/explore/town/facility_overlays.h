@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 struct Game;
+enum class ShopKind;
 
 /// By the conversation number that opens it.
 enum class Facility {
@@ -17,6 +18,7 @@ enum class Facility {
   kQuestBoard = 512,
 };
 
+/// Each is built for one visit, so it always shows the party as it is.
 class FacilityOverlays {
  public:
   FacilityOverlays(engine::Node& scene, Game& game);
@@ -24,10 +26,14 @@ class FacilityOverlays {
   /// Shows a facility. It runs by itself until it clears `key::eventstop` and `key::animestop` and
   /// calls `MapHooks::shop_end`.
   void open(Facility facility, int town);
-  void hide();
+  void close();
 
  private:
+  void open_shop(ShopKind kind, int town);
+
   Game& game_;
+  /// A town's shops restock only while the party is away.
+  int story_on_arrival_;
   /// The parent of the shop, the church and the shrine.
   engine::Node& under_money_header_;
   /// The parent of the inn and the quest board.

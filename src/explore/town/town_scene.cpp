@@ -66,7 +66,7 @@ Leaf town1::shop_set(Facility facility) {
 }
 
 void town1::shop_end() {
-  facilities_.hide();
+  facilities_.close();
   hud().show_money_header(false);
   hud().show_controls(true);
 }

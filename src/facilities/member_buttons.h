@@ -1,0 +1,26 @@
+// A row of the party's faces, to choose one member from.
+#pragma once
+
+#include <functional>
+
+#include "core/types.h"
+#include "engine/node.h"
+#include "platform/store.h"
+
+namespace tarnwick {
+
+/// As wide as the screen; its position is the middle of its left edge.
+class MemberButtons : public engine::Node {
+ public:
+  MemberButtons(engine::Node& parent, const Store& store) : Node(parent), store_(store) {}
+
+  /// Shows the party as it is now. Those who do not qualify are greyed, yet still tappable, so
+  /// that the keeper can say why not.
+  void offer(const std::function<bool(Character)>& qualifies,
+             const std::function<void(Character)>& on_choose);
+
+ private:
+  const Store& store_;
+};
+
+}  // namespace tarnwick
