@@ -1,8 +1,10 @@
 #include "app/desktop/game_window.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 
 namespace tarnwick {
 namespace {
@@ -30,6 +32,13 @@ bool lacks_display() {
   return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
 }
 
+/// Without a graphics device OpenGL is only emulated, at several times the cost of SDL's own
+/// software renderer.
+bool has_graphics_device() {
+  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                             [](const char* path) { return access(path, F_OK) == 0; });
+}
+
 }  // namespace
 
 base::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::Assets& assets,
@@ -40,6 +49,10 @@ base::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::Assets& asset
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (!has_graphics_device()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failure(SDL_GetError());
   if (lacks_display()) return failure("there is no display");
   const SDL_Rect size = opening_size();
