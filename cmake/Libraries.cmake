@@ -1,5 +1,6 @@
 # The libraries we build on; packages.txt names their Debian packages.
 
+find_package(benchmark REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)

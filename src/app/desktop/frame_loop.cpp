@@ -8,6 +8,7 @@
 #include "app/application.h"
 #include "app/desktop/alerts.h"
 #include "app/desktop/game_window.h"
+#include "base/log.h"
 
 namespace tarnwick {
 namespace {
@@ -35,8 +36,9 @@ FrameLoop::FrameLoop(Application& application, GameWindow& window, Alerts& alert
       ticked_until_(real_time()) {}
 
 void FrameLoop::run() {
+  draw();
+  base::log_debug("first frame");
   while (!closed_) {
-    if (!in_background_) draw();
     const Microseconds sleep = sleep_time();
     SDL_Event event;
     const auto timeout = static_cast<int>((sleep + kMillisecond - 1) / kMillisecond);
@@ -47,6 +49,7 @@ void FrameLoop::run() {
     if (in_background_) continue;
     input_.update();
     application_.game().platform.http.poll();
+    draw();
   }
 }
 

@@ -1,0 +1,189 @@
+// Frames, scene changes and saves, in a headless game that draws.
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/touch_spots.h"
+#include "base/files.h"
+#include "battle/effects.h"
+#include "bench/measure.h"
+#include "core/keys.h"
+#include "core/save_slots.h"
+#include "drive/player.h"
+#include "engine/draw/offscreen.h"
+#include "engine/scene.h"
+#include "engine/tmx.h"
+#include "explore/map_tables.h"
+
+namespace bench {
+namespace {
+
+using namespace tarnwick;
+
+constexpr std::array kMapKinds = {MapKind::kTown, MapKind::kDungeon, MapKind::kField};
+/// A story stage with a full party, at which the last boss is the only event left.
+constexpr int kLateStory = 96;
+
+void start_late_game(drive::Player& player) {
+  player.new_game();
+  player.store.set(key::member, kMaxPartySize);
+  player.store.set(key::story_flg, kLateStory);
+}
+
+void enter_boss_battle(drive::Player& player, int story) {
+  player.store.set(key::story_flg, story);
+  player.store.set(key::event_battle, 1);
+  player.enter(SceneId::kBattle);
+}
+
+double frame_time(drive::Player& player) {
+  return milliseconds_of([&] {
+    player.tick();
+    player.draw();
+  });
+}
+
+int largest_town_entry(drive::Player& player) {
+  const MapTables& tables = map_tables(MapKind::kTown);
+  const auto area_of = [&](const MapEntry& entry) {
+    const MapLayout* layout = tables.find_layout({.map = entry.map,
+                                                  .area = entry.area,
+                                                  .entry = entry.numbers.first(),
+                                                  .story = kLateStory,
+                                                  .store = &player.store});
+    const auto map = player.assets.tile_map(layout->tiles);
+    return map->columns * map->rows;
+  };
+  return std::ranges::max(tables.entries, {}, area_of).numbers.first();
+}
+
+void walking_the_largest_town(benchmark::State& state) {
+  constexpr size_t kFrames = 3000;
+  constexpr int kFramesPerPress = 40;
+  drive::Player player;
+  start_late_game(player);
+  const int entry = largest_town_entry(player);
+  base::Random random(1);
+  std::vector<double> times;
+  for (auto _ : state) {
+    while (times.size() < kFrames) {
+      if (!player.can_walk()) {  // At the start, or after walking through a door.
+        player.enter(MapKind::kTown, entry);
+        player.tap_until([&] { return player.can_walk(); });
+        player.draw();
+      }
+      player.press(*arrow_spot(player.scene(), static_cast<Direction>(random.between(1, 4))));
+      for (int frame = 0; frame < kFramesPerPress && player.can_walk(); ++frame) {
+        if (player.game().map.get()->stepping()) times.push_back(frame_time(player));
+      }
+      player.release();
+      player.wait(0.2);
+    }
+  }
+  state.SetLabel("entry " + std::to_string(entry));
+  report_spread(state, times);
+}
+BENCHMARK(walking_the_largest_town)->Apply(run_once);
+
+/// Each effect is played for the first time, so its frames are decoded as they come.
+void heaviest_battle_effect(benchmark::State& state) {
+  constexpr int kThreeEnemiesStory = 93;
+  constexpr engine::Seconds kEffectTick = 0.05;
+  drive::Player player;
+  start_late_game(player);
+  enter_boss_battle(player, kThreeEnemiesStory);
+  auto& effects = player.scene().add<battle::Effects>();
+  player.draw();
+  std::vector<double> heaviest;
+  double heaviest_mean = 0;
+  for (auto _ : state) {
+    for (const battle::Effect& effect : battle::effect_table()) {
+      bool done = false;
+      effects.effect_anime(effect, {{130, 930}, {360, 930}, {590, 930}}, kEffectTick,
+                           [&] { done = true; });
+      std::vector<double> times;
+      while (!done) times.push_back(frame_time(player));
+      const double mean = std::reduce(times.begin(), times.end()) / std::ssize(times);
+      if (mean < heaviest_mean) continue;
+      heaviest_mean = mean;
+      heaviest = times;
+      state.SetLabel(effect.picture(1));
+    }
+  }
+  report_spread(state, heaviest);
+}
+BENCHMARK(heaviest_battle_effect)->Apply(run_once);
+
+/// Calls `visit` with a way into each scene: every entry of every map, and the other scenes.
+void for_each_scene(drive::Player& player,
+                    const std::function<void(const std::function<void()>&)>& visit) {
+  for (const MapKind kind : kMapKinds) {
+    for (const MapEntry& entry : map_tables(kind).entries) {
+      visit([&] { player.enter(kind, entry.numbers.first()); });
+    }
+  }
+  visit([&] { enter_boss_battle(player, kLateStory); });
+  for (const SceneId scene : {SceneId::kQuiz, SceneId::kDeveloperRoom, SceneId::kTitle}) {
+    visit([&] { player.enter(scene); });
+  }
+}
+
+/// Up to the end of its first frame, with no picture left over from an earlier scene.
+void building_a_scene(benchmark::State& state) {
+  drive::Player player;
+  start_late_game(player);
+  std::vector<double> times;
+  for (auto _ : state) {
+    for_each_scene(player, [&](const auto& enter) {
+      engine::Offscreen screen(player.assets);
+      times.push_back(milliseconds_of([&] {
+        enter();
+        screen.draw(player.director());
+      }));
+    });
+  }
+  report_spread(state, times);
+}
+BENCHMARK(building_a_scene)->Apply(run_once);
+
+/// The first round fills the caches; growth is what a second round of over 1,000 changes adds.
+void memory_over_scene_changes(benchmark::State& state) {
+  drive::Player player;
+  start_late_game(player);
+  const auto resident_after_a_round = [&] {
+    state.counters["changes"] = 0;
+    for_each_scene(player, [&](const auto& enter) {
+      enter();
+      player.draw();
+      state.counters["changes"] += 1;
+    });
+    return memory_mib("self", "VmRSS");
+  };
+  for (auto _ : state) {
+    const double first = resident_after_a_round();
+    state.counters["growth_MiB"] = resident_after_a_round() - first;
+  }
+  state.counters["peak_MiB"] = memory_mib("self", "VmHWM");
+}
+BENCHMARK(memory_over_scene_changes)->Apply(run_once);
+
+void saving_a_slot(benchmark::State& state) {
+  constexpr int kSaves = 100;
+  const base::TemporaryFolder folder;
+  drive::Player player(1, folder.path());
+  start_late_game(player);
+  std::vector<double> times;
+  for (auto _ : state) {
+    for (int save = 0; save < kSaves; ++save) {
+      player.store.add(key::gold, 1);
+      times.push_back(milliseconds_of([&] {
+        if (!save_to_slot(player.store, save % kSaveSlots + 1, {})) state.SkipWithError("failed");
+      }));
+    }
+  }
+  report_spread(state, times);
+}
+BENCHMARK(saving_a_slot)->Apply(run_once);
+
+}  // namespace
+}  // namespace bench
