@@ -3,6 +3,7 @@
 #include "bake/audio/audio.h"
 #include "bake/checks/checks.h"
 #include "bake/dialogue/pages.h"
+#include "bake/maps/bake_maps.h"
 #include "bake/pictures/bake_pictures.h"
 #include "bake/pictures/sheets.h"
 #include "bake/voices/voices.h"
@@ -24,7 +25,13 @@ const std::vector<Command>& commands() {
        }},
 
       {"maps", "Lay out the tile maps from their recipes", {},
-       [](auto&, auto&, auto&) {}},
+       [](auto&, auto& folders, auto& report) { maps::bake_maps(folders, report); }},
+
+      {"plans", "Write pictures of whole maps, plain and with their tiles numbered",
+       {{"DIR", "Where to write them", true}, {"NAMES", "The maps, such as 'town1_*,wm001'", true}},
+       [](auto& arguments, auto& folders, auto& report) {
+         maps::write_plans(folders, arguments[0], arguments[1], report);
+       }},
 
       {"audio", "Synthesise the music and the sound effects", {},
        [](auto&, auto& folders, auto& report) { bake_audio(folders, report); }},

@@ -1,0 +1,23 @@
+/// Winding ways and chambers between the places that a floor must have.
+#pragma once
+
+#include "bake/maps/canvas.h"
+
+namespace bake::maps {
+
+struct MazeStyle {
+  /// Tiles from one junction to the next.
+  int spacing = 9;
+  /// Tiles across a passage.
+  int width = 3;
+  /// Halls and corridors rather than caverns and paths.
+  bool square = false;
+};
+
+/// Opens floor that reaches every start, exit and target, with side branches and a few loops.
+void carve_maze(Canvas& canvas, const MazeStyle& style, const Dice& dice);
+
+/// Opens what is left standing too thin to be drawn as a wall `height` tiles high.
+void open_slivers(Canvas& canvas, int height);
+
+}  // namespace bake::maps

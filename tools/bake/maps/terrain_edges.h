@@ -1,0 +1,17 @@
+/// Shapes a terrain's edge on one tile from what its eight neighbours are.
+#pragma once
+
+#include "bake/maps/tile_art.h"
+
+namespace bake::maps {
+
+/// Which tiles of a block of three by three have the terrain: a bit each, row by row from the
+/// bottom left.
+using Neighbours = unsigned;
+constexpr Neighbours kSurrounded = 0x1ff;
+
+/// The terrain on the middle tile, transparent where it does not reach. The edges of tiles that
+/// lie side by side always meet.
+[[nodiscard]] Tile edge_tile(const Terrain& terrain, Neighbours neighbours);
+
+}  // namespace bake::maps

@@ -1,0 +1,44 @@
+/// The tiles that one recipe's maps use, gathered into one picture.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "bake/maps/terrain_edges.h"
+
+namespace bake::maps {
+
+/// Pictures to be drawn over each other on one tile, the lowest first.
+using Stack = std::vector<const Tile*>;
+
+class Tileset {
+ public:
+  static constexpr int kColumns = 16;
+
+  /// The number, from 1, of the tile that looks like the stack; 0 if that is empty. Stacks that
+  /// look alike share a tile.
+  int add(const Stack& stack);
+  [[nodiscard]] const Tile& tile(int number) const;
+  [[nodiscard]] int rows() const;
+
+  /// The terrain's edge for those neighbours, or null if nothing of it shows. It lives as long as
+  /// the tileset.
+  const Tile* edge(const Terrain& terrain, Neighbours neighbours);
+
+  [[nodiscard]] std::string png() const;
+
+ private:
+  std::deque<Tile> tiles_;
+  std::map<Stack, int> by_stack_;
+  std::unordered_map<std::string_view, int> by_pixels_;
+  std::map<std::pair<unsigned, Neighbours>, std::optional<Tile>> edges_;
+};
+
+/// A PNG file of premultiplied pixels, row by row from the top, packed for quick loading.
+[[nodiscard]] std::string encode_png(std::span<const Pixel> pixels, int width);
+
+}  // namespace bake::maps
