@@ -7,6 +7,7 @@
 #include "explore/field/field_scene.h"
 #include "explore/map_tables.h"
 #include "explore/town/town_scene.h"
+#include "facilities/quiz/quiz_layer.h"
 #include "title/debug_room.h"
 #include "title/newgame.h"
 #include "title/test_map.h"
@@ -32,7 +33,7 @@ std::unique_ptr<engine::Scene> build(SceneId scene, Game& game) {
       return Battle::createScene(game);
 
     case SceneId::kQuiz:
-      break;
+      return QuizLayer::createScene(game);
 
     case SceneId::kDeveloperRoom:
       return std::make_unique<DebugRoom>(game);

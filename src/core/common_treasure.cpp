@@ -6,6 +6,7 @@
 
 #include "core/bag.h"
 #include "core/common.h"
+#include "core/departure.h"
 #include "core/game.h"
 #include "core/items.h"
 #include "core/keys.h"
@@ -15,7 +16,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::Fade kBattleFade{3};
 constexpr int kFirstEnemySlot = 5;
 constexpr int kStepsPerEncounter = 50;
 constexpr std::array kWithdrawnCoupons = {6, 12};

@@ -3,7 +3,7 @@
 #include "core/common.h"
 #include "core/game.h"
 #include "core/keys.h"
-#include "explore/departure.h"
+#include "core/departure.h"
 #include "scripts/dungeon/treasure.h"
 
 namespace tarnwick {

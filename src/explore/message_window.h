@@ -7,7 +7,7 @@
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/timer.h"
-#include "explore/typewriter.h"
+#include "core/ui/typewriter.h"
 #include "scripts/page.h"
 
 namespace tarnwick {

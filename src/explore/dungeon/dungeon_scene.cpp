@@ -4,7 +4,7 @@
 
 #include "core/game.h"
 #include "core/keys.h"
-#include "explore/departure.h"
+#include "core/departure.h"
 #include "explore/dungeon/dungeon_tables.h"
 #include "scripts/conversations.h"
 #include "scripts/dungeon/treasure.h"

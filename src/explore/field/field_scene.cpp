@@ -2,7 +2,7 @@
 
 #include "core/game.h"
 #include "core/keys.h"
-#include "explore/departure.h"
+#include "core/departure.h"
 #include "explore/field/vessels.h"
 #include "scripts/conversations.h"
 

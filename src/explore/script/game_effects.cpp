@@ -5,7 +5,7 @@
 #include "core/growth.h"
 #include "core/keys.h"
 #include "core/stats.h"
-#include "explore/departure.h"
+#include "core/departure.h"
 
 namespace tarnwick::script {
 

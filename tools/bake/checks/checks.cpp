@@ -9,6 +9,7 @@
 #include "bake/checks/dialogue.h"
 #include "bake/checks/dungeons.h"
 #include "bake/checks/exploration.h"
+#include "bake/checks/quiz.h"
 
 namespace bake {
 namespace {
@@ -26,6 +27,7 @@ const std::vector<Check> kChecks = {
     {"dialogue", check_dialogue},
     {"dungeons", check_dungeons},
     {"exploration", check_exploration},
+    {"quiz", check_quiz},
     {"sounds", check_audio},
 };
 // clang-format on

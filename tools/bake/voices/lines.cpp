@@ -4,6 +4,7 @@
 
 #include "base/table.h"
 #include "core/texts.h"
+#include "facilities/quiz/questions.h"
 #include "scripts/library.h"
 
 namespace bake {
@@ -24,6 +25,11 @@ void add_quiz_lines(std::vector<SpokenLine>& lines) {
     lines.push_back({row.text("clip"), row.has("text")
                                            ? tarnwick::catalogue_text(row.integer("text")).japanese
                                            : row.text("words")});
+  }
+  for (const tarnwick::quiz::Question& question : tarnwick::quiz::all_questions()) {
+    lines.push_back({question.text_clip(), question.text});
+    lines.push_back({question.praise_clip(), question.praise});
+    lines.push_back({question.explanation_clip(), question.explanation});
   }
 }
 

@@ -1,4 +1,4 @@
-#include "explore/typewriter.h"
+#include "core/ui/typewriter.h"
 
 namespace tarnwick {
 namespace {

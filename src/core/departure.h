@@ -21,7 +21,7 @@ void battle_set(Game& game, MapPoint return_point, int return_frame);
 /// To a random encounter, from which the party comes back by the same entry.
 void random_battle(Game& game, int entry, MapPoint return_point, int return_frame);
 
-/// From the GPS room to the very tile on which the party went in.
+/// From the GPS room or the quiz corner to the very tile on which the party went in.
 void return_from_room(Game& game);
 
 }  // namespace tarnwick

@@ -1,4 +1,4 @@
-#include "explore/departure.h"
+#include "core/departure.h"
 
 #include "core/game.h"
 #include "core/keys.h"
