@@ -1,9 +1,9 @@
 #include "explore/map_scene.h"
 
 #include "core/common.h"
+#include "core/departure.h"
 #include "core/game.h"
 #include "core/keys.h"
-#include "core/departure.h"
 #include "scripts/dungeon/treasure.h"
 
 namespace tarnwick {

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "core/ui/typewriter.h"
 #include "engine/button.h"
 #include "engine/label.h"
 #include "engine/timer.h"
-#include "core/ui/typewriter.h"
 #include "scripts/page.h"
 
 namespace tarnwick {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/departure.h"
 #include "core/game.h"
 #include "core/keys.h"
-#include "core/departure.h"
 #include "explore/dungeon/dungeon_tables.h"
 #include "scripts/conversations.h"
 #include "scripts/dungeon/treasure.h"

@@ -1,8 +1,8 @@
 #include "explore/field/field_scene.h"
 
+#include "core/departure.h"
 #include "core/game.h"
 #include "core/keys.h"
-#include "core/departure.h"
 #include "explore/field/vessels.h"
 #include "scripts/conversations.h"
 

@@ -1,11 +1,11 @@
 #include "explore/script/game_effects.h"
 
 #include "core/common.h"
+#include "core/departure.h"
 #include "core/game.h"
 #include "core/growth.h"
 #include "core/keys.h"
 #include "core/stats.h"
-#include "core/departure.h"
 
 namespace tarnwick::script {
 

@@ -18,7 +18,7 @@ Board::Board(engine::Node& parent, engine::Seconds per_character)
       window_(add<engine::Sprite>({360, 600}, "mes_window2.png")),
       explanation_window_(add<engine::Sprite>({360, 500}, "quiz_setu_window.png")),
       speech_(ui::add_label(*this, {60, 470}, "", kSpeechStyle, kBottomLeft)),
-      headline_(ui::add_label(*this, {140, 450}, "", kHeadlineStyle, kBottomLeft)),
+      headline_(ui::add_label(*this, {160, 450}, "", kHeadlineStyle, kBottomLeft)),
       explanation_(ui::add_label(*this, {70, 40}, "", kExplanationStyle, kBottomLeft)) {
   say("");
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "base/text.h"
 #include "bake/checks/assets.h"
+#include "base/text.h"
 #include "engine/text_layout.h"
 #include "engine/typeface.h"
 #include "facilities/quiz/board.h"
@@ -58,7 +58,7 @@ void check_questions(const Folders& folders, Report& report) {
       report.problem("{}: this is number {} of its level", place, expected);
     }
     check_text(question, question.text, {"question", kSpeechStyle, 5}, typeface, report);
-    check_text(question, question.explanation, {"explanation", kExplanationStyle, 13}, typeface,
+    check_text(question, question.explanation, {"explanation", kExplanationStyle, 8}, typeface,
                report);
     for (const std::string& choice : question.choices) {
       check_text(question, choice, {"choice", kChoiceStyle, 1}, typeface, report);
