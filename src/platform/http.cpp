@@ -1,8 +1,9 @@
 #include "platform/http.h"
 
-#include <curl/curl.h>
-
 #include <list>
+#include <utility>
+
+#include "platform/curl_library.h"
 
 namespace tarnwick {
 namespace {
@@ -14,6 +15,8 @@ constexpr long kStallSeconds = 30;
 constexpr long kMostRedirects = 5;
 constexpr int kStatusOk = 200;
 
+const CurlLibrary& curl() { return *CurlLibrary::get(); }
+
 class Transfer {
  public:
   Transfer(CURLM* pool, HttpRequest request, std::weak_ptr<void> asker, Http::Answer answer)
@@ -21,31 +24,31 @@ class Transfer {
         request_(std::move(request)),
         asker_(std::move(asker)),
         answer_(std::move(answer)) {
-    curl_easy_setopt(handle_, CURLOPT_URL, request_.address.c_str());
-    curl_easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle_, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl_easy_setopt(handle_, CURLOPT_TIMEOUT, kTransferSeconds);
-    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
-    curl_easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
-    curl_easy_setopt(handle_, CURLOPT_WRITEDATA, this);
+    curl().easy_setopt(handle_, CURLOPT_URL, request_.address.c_str());
+    curl().easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl().easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl().easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(handle_, CURLOPT_MAXREDIRS, kMostRedirects);
+    curl().easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl().easy_setopt(handle_, CURLOPT_TIMEOUT, kTransferSeconds);
+    curl().easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+    curl().easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
+    curl().easy_setopt(handle_, CURLOPT_WRITEDATA, this);
     if (request_.body) {
-      headers_ = curl_slist_append(nullptr, ("Content-Type: " + request_.content_type).c_str());
-      curl_easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
-      curl_easy_setopt(handle_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body->size()));
-      curl_easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body->c_str());
+      headers_ = curl().slist_append(nullptr, ("Content-Type: " + request_.content_type).c_str());
+      curl().easy_setopt(handle_, CURLOPT_HTTPHEADER, headers_);
+      curl().easy_setopt(handle_, CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body->size()));
+      curl().easy_setopt(handle_, CURLOPT_POSTFIELDS, request_.body->c_str());
     }
-    curl_multi_add_handle(pool_, handle_);
+    curl().multi_add_handle(pool_, handle_);
   }
 
   ~Transfer() {
-    curl_multi_remove_handle(pool_, handle_);
-    curl_easy_cleanup(handle_);
-    curl_slist_free_all(headers_);
+    curl().multi_remove_handle(pool_, handle_);
+    curl().easy_cleanup(handle_);
+    curl().slist_free_all(headers_);
   }
 
   Transfer(const Transfer&) = delete;
@@ -55,9 +58,9 @@ class Transfer {
 
   void deliver(CURLcode result) {
     if (!answer_ || asker_.expired()) return;
-    if (result != CURLE_OK) return answer_({.error = curl_easy_strerror(result)});
+    if (result != CURLE_OK) return answer_({.error = curl().easy_strerror(result)});
     long status = 0;
-    curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    curl().easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     if (request_.address.starts_with("file:")) status = kStatusOk;
     answer_({.received = true, .status = static_cast<int>(status), .body = std::move(body_)});
   }
@@ -71,7 +74,7 @@ class Transfer {
   }
 
   CURLM* pool_;
-  CURL* handle_ = curl_easy_init();
+  CURL* handle_ = curl().easy_init();
   curl_slist* headers_ = nullptr;
   HttpRequest request_;
   std::weak_ptr<void> asker_;
@@ -82,17 +85,8 @@ class Transfer {
 }  // namespace
 
 struct Http::State {
-  State() {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    pool = curl_multi_init();
-  }
-  ~State() {
-    transfers.clear();
-    curl_multi_cleanup(pool);
-    curl_global_cleanup();
-  }
-
-  CURLM* pool = nullptr;
+  std::unique_ptr<CURLM, decltype(CurlLibrary::multi_cleanup)> pool{curl().multi_init(),
+                                                                    curl().multi_cleanup};
   std::list<Transfer> transfers;
 };
 
@@ -101,17 +95,24 @@ Http::Http() = default;
 Http::~Http() = default;
 
 void Http::send(HttpRequest request, std::weak_ptr<void> asker, Answer answer) {
+  if (!CurlLibrary::get()) {
+    refusals_.push_back([asker, answer] {
+      if (answer && !asker.expired()) answer({.error = "libcurl is not installed"});
+    });
+    return;
+  }
   if (!state_) state_ = std::make_unique<State>();
-  state_->transfers.emplace_back(state_->pool, std::move(request), std::move(asker),
+  state_->transfers.emplace_back(state_->pool.get(), std::move(request), std::move(asker),
                                  std::move(answer));
 }
 
 void Http::poll(int wait_ms) {
-  if (!busy()) return;
+  for (const auto& refuse : std::exchange(refusals_, {})) refuse();
+  if (!state_ || state_->transfers.empty()) return;
   int count = 0;
-  if (wait_ms > 0) curl_multi_poll(state_->pool, nullptr, 0, wait_ms, nullptr);
-  curl_multi_perform(state_->pool, &count);
-  while (const CURLMsg* message = curl_multi_info_read(state_->pool, &count)) {
+  if (wait_ms > 0) curl().multi_poll(state_->pool.get(), nullptr, 0, wait_ms, nullptr);
+  curl().multi_perform(state_->pool.get(), &count);
+  while (const CURLMsg* message = curl().multi_info_read(state_->pool.get(), &count)) {
     auto transfer = state_->transfers.begin();
     while (transfer->handle() != message->easy_handle) ++transfer;
     transfer->deliver(message->data.result);
@@ -119,6 +120,6 @@ void Http::poll(int wait_ms) {
   }
 }
 
-bool Http::busy() const { return state_ && !state_->transfers.empty(); }
+bool Http::busy() const { return !refusals_.empty() || (state_ && !state_->transfers.empty()); }
 
 }  // namespace tarnwick

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -45,6 +46,7 @@ class Http {
  private:
   struct State;
   std::unique_ptr<State> state_;  ///< Made at the first request: starting TLS takes time.
+  std::vector<std::function<void()>> refusals_;  ///< Answers to requests that could not start.
 };
 
 }  // namespace tarnwick

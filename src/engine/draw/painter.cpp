@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/assets.h"
 #include "engine/tmx.h"
@@ -26,9 +27,17 @@ Uint8 to_alpha(float opacity) { return static_cast<Uint8>(rounded(opacity * SDL_
 }  // namespace
 
 void Painter::paint(const Canvas& canvas) {
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(&renderer_);
-  for (const Stroke& stroke : canvas.strokes()) {
+  // What lies behind a picture that fills the screen is neither drawn nor decoded.
+  std::span<const Stroke> strokes = canvas.strokes();
+  const auto backdrop = std::find_if(strokes.rbegin(), strokes.rend(),
+                                     [this](const Stroke& stroke) { return hides_all(stroke); });
+  if (backdrop == strokes.rend()) {
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(&renderer_);
+  } else {
+    strokes = {std::prev(backdrop.base()), strokes.end()};
+  }
+  for (const Stroke& stroke : strokes) {
     const SDL_Rect clip = to_sdl(stroke.clip);
     SDL_RenderSetClipRect(&renderer_, &clip);
     std::visit([&](const auto& shape) { draw(shape, stroke); }, stroke.shape);
@@ -36,6 +45,20 @@ void Painter::paint(const Canvas& canvas) {
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_RenderFlush(&renderer_);
   textures_.end_frame();
+}
+
+bool Painter::hides_all(const Stroke& stroke) {
+  if (stroke.opacity < 1 || stroke.clip != kScreen || !stroke.box.contains(kScreen.origin) ||
+      !stroke.box.contains({kScreenWidth, kScreenHeight})) {
+    return false;
+  }
+  if (const auto* fill = std::get_if<Fill>(&stroke.shape)) {
+    return fill->color.alpha == SDL_ALPHA_OPAQUE;
+  }
+  const auto* piece = std::get_if<PicturePiece>(&stroke.shape);
+  if (!piece) return false;
+  const TextureCache::Entry& entry = textures_.picture(piece->picture->path);
+  return entry.area == piece->crop && entry.is_opaque(entry.area);
 }
 
 void Painter::draw(const Fill& fill, const Stroke& stroke) {

@@ -17,6 +17,7 @@ class Painter {
   void paint(const Canvas& canvas);
 
  private:
+  [[nodiscard]] bool hides_all(const Stroke& stroke);
   void draw(const Fill& fill, const Stroke& stroke);
   void draw(const PicturePiece& piece, const Stroke& stroke);
   void draw(const Text& text, const Stroke& stroke);

@@ -1,0 +1,29 @@
+// libcurl, loaded at the first request. It brings some thirty libraries with it, which would slow
+// every launch and stay in memory although most games never use the network.
+#pragma once
+
+#include <curl/curl.h>
+
+namespace tarnwick {
+
+struct CurlLibrary {
+  /// Null if the library is not installed.
+  static const CurlLibrary* get();
+
+  decltype(&curl_easy_init) easy_init;
+  decltype(&curl_easy_cleanup) easy_cleanup;
+  decltype(&curl_easy_setopt) easy_setopt;
+  decltype(&curl_easy_getinfo) easy_getinfo;
+  decltype(&curl_easy_strerror) easy_strerror;
+  decltype(&curl_slist_append) slist_append;
+  decltype(&curl_slist_free_all) slist_free_all;
+  decltype(&curl_multi_init) multi_init;
+  decltype(&curl_multi_cleanup) multi_cleanup;
+  decltype(&curl_multi_add_handle) multi_add_handle;
+  decltype(&curl_multi_remove_handle) multi_remove_handle;
+  decltype(&curl_multi_poll) multi_poll;
+  decltype(&curl_multi_perform) multi_perform;
+  decltype(&curl_multi_info_read) multi_info_read;
+};
+
+}  // namespace tarnwick
