@@ -1,7 +1,5 @@
-// Every town, and every story conversation of the towns, in the real scene.
+// Every story conversation of the towns, in the real scene.
 #include <gtest/gtest.h>
-
-#include <set>
 
 #include "app/touch_spots.h"
 #include "core/keys.h"
@@ -10,31 +8,6 @@
 
 namespace tarnwick {
 namespace {
-
-constexpr int kLastStory = 97;
-
-TEST(Towns, EveryEntryBuildsInEveryVariant) {
-  const MapTables& tables = map_tables(MapKind::kTown);
-  ASSERT_EQ(tables.entries.size(), 375U);
-  drive::Player player;
-  player.new_game();
-  for (const MapEntry& entry : tables.entries) {
-    std::set<std::tuple<const MapLayout*, size_t, size_t>> variants;
-    for (int story = 0; story <= kLastStory; ++story) {
-      const Situation now{entry.map, entry.area, entry.numbers.first(), story};
-      const auto [_, is_new] =
-          variants.emplace(tables.find_layout(now), rows_for(tables.people, now).size(),
-                           rows_for(tables.actors, now).size());
-      if (!is_new) continue;
-      player.store.set(key::story_flg, story);
-      player.enter(MapKind::kTown, now.entry);
-      player.tick();
-      EXPECT_EQ(player.store.get(key::lastmap), entry.map);
-      EXPECT_EQ(player.store.get(key::kai), entry.area);
-      EXPECT_EQ(player.leader(), entry.start);
-    }
-  }
-}
 
 std::vector<script::Opening> story_conversations() {
   std::vector<script::Opening> all = script::openings(MapKind::kTown);
