@@ -53,6 +53,8 @@ TargetKind kind_of(const tarnwick::TalkTarget& target, const Site& site) {
   if (!target.kind) return TargetKind::kSpot;
   if (target.kind == tarnwick::TargetKind::kCounter) return TargetKind::kCounter;
   if (has(site.people) || (is_person && has(site.stage))) return TargetKind::kPerson;
+  // A giant is faced at his feet, a tile below the middle of his picture.
+  if (is_person && std::ranges::count(site.people, at + kNorth) > 0) return TargetKind::kPerson;
   return has(site.fixtures) ? TargetKind::kChest : TargetKind::kObject;
 }
 
