@@ -9,6 +9,7 @@
 #include "bake/checks/dialogue.h"
 #include "bake/checks/dungeons.h"
 #include "bake/checks/exploration.h"
+#include "bake/checks/maps.h"
 #include "bake/checks/quiz.h"
 
 namespace bake {
@@ -28,6 +29,7 @@ const std::vector<Check> kChecks = {
     {"dungeons", check_dungeons},
     {"exploration", check_exploration},
     {"quiz", check_quiz},
+    {"walking", check_maps},
     {"sounds", check_audio},
 };
 // clang-format on

@@ -38,14 +38,6 @@ std::vector<Recipe> load_recipes(const Folders& folders) {
   return read_recipes(files);
 }
 
-std::string area_map_file(const Occasion& occasion) {
-  const bool has_parts = std::ranges::any_of(occasions(), [&](const Occasion& other) {
-    return other.map == occasion.map && other.area != occasion.area;
-  });
-  return has_parts ? fmt::format("map{}_{}.png", occasion.map, occasion.area)
-                   : fmt::format("map{}.png", occasion.map);
-}
-
 Order order_for(const Recipe& recipe) {
   Order order{recipe};
   std::vector<const Occasion*> uses;
@@ -54,7 +46,7 @@ Order order_for(const Recipe& recipe) {
     if (std::ranges::count(recipe.maps, map) == 0) continue;
     uses.push_back(&occasion);
     if (!occasion.layout->cover.empty()) order.covers[occasion.cover_name()].insert(map);
-    if (occasion.kind == tarnwick::MapKind::kField) order.area_maps[area_map_file(occasion)] = map;
+    if (occasion.kind == tarnwick::MapKind::kField) order.area_maps[occasion.area_map_file()] = map;
   }
   order.site = survey(uses);
   return order;

@@ -1,5 +1,7 @@
 #include "bake/maps/occasion.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <tuple>
 
@@ -95,9 +97,12 @@ std::vector<Walk> walks_of(const tarnwick::script::Opening& opening) {
     const bool is_picture = trail.look.find('.') != std::string::npos;
     if (!trail.visible || is_picture || trail.who.kind == Kind::kCurtain) continue;
     // On the field, nothing moves in a cut-scene but the two boats.
-    const bool afloat = tarnwick::map_kind(opening.situation.map) == MapKind::kField;
+    const Walk::Over over = tarnwick::map_kind(opening.situation.map) == MapKind::kField
+                                ? Walk::Over::kWater
+                            : trail.who.kind == Kind::kActor ? Walk::Over::kEither
+                                                             : Walk::Over::kLand;
     walks.push_back(
-        {trace(cell_of(trail.from.value_or(trail.to)), cell_of(trail.to)), afloat, trail.line});
+        {trace(cell_of(trail.from.value_or(trail.to)), cell_of(trail.to)), over, trail.line});
   }
   return walks;
 }
@@ -142,6 +147,12 @@ std::pair<int, int> span_of(const tarnwick::NumberSet& set, int offset) {
 std::string Occasion::name() const { return stem(layout->tiles); }
 
 std::string Occasion::cover_name() const { return stem(layout->cover); }
+
+std::string Occasion::area_map_file() const {
+  const bool has_parts = std::ranges::any_of(
+      occasions(), [&](const Occasion& other) { return other.map == map && other.area != area; });
+  return has_parts ? fmt::format("map{}_{}.png", map, area) : fmt::format("map{}.png", map);
+}
 
 const std::vector<Occasion>& occasions() {
   static const std::vector<Occasion> all = find_occasions();

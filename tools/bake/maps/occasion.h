@@ -15,9 +15,11 @@ constexpr int kStoryStages = 98;
 
 /// A walk in a cut-scene, tile by tile.
 struct Walk {
+  /// An actor may be a boatman or a whale.
+  enum class Over { kLand, kWater, kEither };
+
   std::vector<Cell> tiles;
-  /// By a ship or a boat, rather than on foot.
-  bool afloat = false;
+  Over over = Over::kLand;
   base::Line line;
 };
 
@@ -42,6 +44,8 @@ struct Occasion {
   /// The tile map and the cover map, without ".tmx".
   [[nodiscard]] std::string name() const;
   [[nodiscard]] std::string cover_name() const;
+  /// The picture that the area map shows for this part of the field.
+  [[nodiscard]] std::string area_map_file() const;
 };
 
 /// Of towns, dungeons and the field; worked out when first asked for.

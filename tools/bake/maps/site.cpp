@@ -94,7 +94,7 @@ void add_figures(Site& site, const Occasion& occasion) {
     if (row->actor.is_character()) add_once(site.stage, cell_of(row->actor.position));
   }
   for (const Walk& walk : occasion.walks) {
-    if (walk.afloat) continue;
+    if (walk.over == Walk::Over::kWater) continue;
     for (const Cell cell : walk.tiles) add_once(site.stage, cell);
   }
   for (const auto* event : occasion.events) {

@@ -1,0 +1,169 @@
+#include "bake/checks/maps.h"
+
+#include <set>
+
+#include "bake/checks/assets.h"
+#include "bake/maps/site.h"
+
+namespace bake {
+namespace {
+
+using namespace maps;
+
+/// Half a screen, in pixels: the conversation window follows the leader.
+constexpr Cell kHalfScreen{360, 640};
+
+/// One map on one occasion. Its problems are gathered in a set, as most occasions share them.
+class Inspection {
+ public:
+  Inspection(const WalkedMaps& world, const Occasion& occasion, std::set<std::string>& problems)
+      : occasion_(occasion),
+        map_(world.maps.at(occasion.name())),
+        free_(world.free_tiles(occasion)),
+        barred_(world.barred_tiles(occasion.name(), false)),
+        site_(survey(std::array{&occasion})),
+        problems_(problems) {}
+
+  void run() {
+    check_walks();
+    const auto entry = std::ranges::find_if(occasion_.entries, [&](const auto* it) {
+      return !is_barred(Box::around(cell_of(it->start), 0)) && !is_occupied(cell_of(it->start));
+    });
+    if (entry == occasion_.entries.end()) return;
+    reached_ = walk_from(cell_of((*entry)->start), free_);
+    for (const auto* it : occasion_.entries) check_start(cell_of(it->start));
+    for (const auto* it : occasion_.exits) check_exit(*it);
+    for (const auto* it : occasion_.targets) check_target(*it);
+    check_margins();
+  }
+
+ private:
+  void fault(Cell cell, std::string_view what) {
+    problems_.insert(fmt::format("{}: {}: {}", occasion_.layout->tiles, describe(cell), what));
+  }
+
+  bool is_barred(const Box& box) const {
+    return std::ranges::any_of(barred_, [&](Cell cell) { return box.contains(cell); });
+  }
+
+  bool is_exit(Cell cell) const {
+    return std::ranges::any_of(
+        occasion_.exits, [&](const auto* exit) { return exit->tiles.contains(point_of(cell)); });
+  }
+
+  bool is_occupied(Cell cell) const { return map_.open[cell] && !free_[cell] && !is_exit(cell); }
+
+  void expect(bool is_reached, const Box& tiles, Cell named, std::string_view what) {
+    if (is_reached != is_barred(tiles)) return;
+    const char* fate = is_reached ? "should be shut off, but can be reached" : "cannot be reached";
+    fault(named, fmt::format("the {} {}", what, fate));
+  }
+
+  void check_start(Cell start) {
+    const Box tile{start, start};
+    const auto beside = [&](const Region& region) {
+      return std::ranges::any_of(kSteps, [&](Cell step) { return region[start + step]; });
+    };
+    // A gate may be shut on the very tile where the party would come back through it.
+    const bool is_gated = is_barred(tile) && !(map_.open[start] && beside(free_));
+    if (is_gated || is_occupied(start)) return;
+    if (!map_.open[start]) return fault(start, "the start is solid");
+    if (!beside(free_)) return fault(start, "the start has no free neighbour");
+    expect(beside(reached_), tile, start, "start");
+  }
+
+  void check_exit(const tarnwick::MapExit& exit) {
+    // The developers' door lies behind the way back, and needs a flag that nothing sets.
+    if (!exit.when.flags.empty()) return;
+    const Box tiles = box_of(exit.tiles).within(map_.open.box());
+    expect(can_take(exit, reached_, map_.open), tiles, tiles.centre(), "exit");
+  }
+
+  void check_target(const tarnwick::TalkTarget& target) {
+    const Cell at = cell_of(target.position);
+    const auto stands = stands_of(target);
+    // Some sentries stand beyond the map's exits, as scenery.
+    if (std::ranges::all_of(stands, [&](Cell stand) { return is_exit(stand); })) return;
+    if (!can_use(target, reached_) && !is_barred({at, at}))
+      fault(at, "the talk target cannot be reached");
+
+    const auto starts_here = [&](const tarnwick::MapEntry& entry) {
+      return entry.map == occasion_.map && cell_of(entry.start) == at;
+    };
+    if (target.kind == tarnwick::TargetKind::kItem && free_[at] &&
+        std::ranges::none_of(map_tables(occasion_.kind).entries, starts_here)) {
+      fault(at, "the party can walk through the treasure");
+    }
+    if (target.kind == tarnwick::TargetKind::kCounter && free_[at + kSouth]) {
+      fault(at, "the counter has no desk");
+    }
+  }
+
+  /// The tables may ask for a tile nearer to the edge, but the layout may not add any.
+  void check_margins() {
+    const Box& box = map_.open.box();
+    const Box pixels{kHalfScreen, Cell{box.width(), box.height()} * kTilePixels - kHalfScreen};
+    for (const Cell cell : members(reached_)) {
+      const tarnwick::MapPoint point = point_of(cell);
+      if (pixels.contains({point.x, point.y}) || occasion_.exits.empty()) continue;
+      const auto is_near = [&](Cell other) { return steps_between(cell, other) <= kAskedFor; };
+      if (std::ranges::none_of(site_.starts, is_near)) fault(cell, "too near the edge of the map");
+    }
+  }
+
+  /// Figures come and go through the exits, whose lanes are solid to the party.
+  bool is_beyond_exit(Cell cell) const {
+    return std::ranges::any_of(site_.exits, [&](const Exit& exit) {
+      const Box lane = exit.mouth.including(exit.sill + exit.outward * kLongestLane);
+      return exit.tiles.contains(cell) || lane.contains(cell);
+    });
+  }
+
+  void check_walks() {
+    for (const Walk& walk : occasion_.walks) {
+      const auto blocked = std::ranges::find_if(walk.tiles, [&](Cell cell) {
+        if (!map_.open.box().contains(cell)) return false;
+        if (map_.water[cell] && walk.over != Walk::Over::kLand) return false;
+        const bool is_way = map_.open[cell] || is_beyond_exit(cell) || is_barred({cell, cell});
+        return !is_way || walk.over == Walk::Over::kWater;
+      });
+      if (blocked == walk.tiles.end()) continue;
+      fault(*blocked, fmt::format("{} {}", walk.line.place(),
+                                  walk.over == Walk::Over::kWater ? "sails over land"
+                                                                  : "walks through a wall"));
+    }
+  }
+
+  static constexpr int kAskedFor = 4;
+  static constexpr int kLongestLane = 15;
+
+  const Occasion& occasion_;
+  const WalkedMap& map_;
+  const Region free_;
+  const std::vector<Cell> barred_;
+  const Site site_;
+  Region reached_;
+  std::set<std::string>& problems_;
+};
+
+}  // namespace
+
+void check_walking(const WalkedMaps& world, Report& report) {
+  std::set<std::string> problems;
+  for (const Occasion& occasion : occasions()) Inspection(world, occasion, problems).run();
+  for (const std::string& problem : problems) report.problem("{}", problem);
+}
+
+void check_maps(const Folders& folders, Report& report) {
+  const WalkedMaps world = WalkedMaps::load(folders);
+  check_walking(world, report);
+  check_story_route(world, report);
+
+  std::set<std::string> area_maps;
+  for (const Occasion& occasion : occasions()) {
+    if (occasion.kind == tarnwick::MapKind::kField) area_maps.insert(occasion.area_map_file());
+  }
+  for (const std::string& file : area_maps) require_picture(file, "the area map", folders, report);
+}
+
+}  // namespace bake

@@ -1,0 +1,186 @@
+// Plays the story on paper. The scripts say where each stage leaves the party, the tables say where
+// the next one waits, and a search through every exit must join the two.
+#include <set>
+
+#include "bake/checks/maps.h"
+#include "bake/jobs.h"
+#include "explore/script/rehearsal.h"
+
+namespace bake {
+namespace {
+
+using namespace maps;
+using tarnwick::MapKind;
+
+constexpr int kLastStage = 96;
+constexpr std::array kKinds{MapKind::kTown, MapKind::kDungeon, MapKind::kField};
+
+struct Arrival {
+  MapKind kind = MapKind::kTown;
+  int entry = 0;
+  /// Where the party stands, if not on the entry's start.
+  std::optional<Cell> at;
+
+  auto operator<=>(const Arrival&) const = default;
+};
+
+struct Visit {
+  Arrival arrival;
+  const Occasion* occasion = nullptr;
+  Region reached;
+};
+
+/// Whether the row is a step of the story at that stage, not something that is there for long.
+bool marks_stage(const tarnwick::MapRow& row, int story) {
+  const tarnwick::NumberSet& stages = row.when.story;
+  return stages.contains(story) && !stages.contains(story + 1) && stages.ranges().size() == 1 &&
+         stages.first() >= story - 1;
+}
+
+bool is_story_talk(const tarnwick::TalkTarget& target, int story) {
+  constexpr int kStoryConversations = 100;
+  return target.conversation / kStoryConversations == 1 && marks_stage(target, story);
+}
+
+/// Where the party stands as each stage begins.
+std::map<int, Arrival> stage_beginnings() {
+  namespace script = tarnwick::script;
+  std::map<int, Arrival> beginnings;
+  for (const MapKind kind : kKinds) {
+    for (const script::Opening& opening : script::openings(kind)) {
+      const script::Rehearsal played = rehearse(opening);
+      Arrival after{kind, opening.situation.entry};
+      if (opening.party[0]) after.at = cell_of(*opening.party[0]);
+      for (const auto& warp : played.all<script::Warp>()) after = {warp.kind, warp.entry};
+      for (const auto& raise : played.all<script::Story>())
+        beginnings.emplace(raise.progress, after);
+    }
+  }
+  return beginnings;
+}
+
+const Occasion* occasion_of(const Arrival& arrival, int story) {
+  const tarnwick::MapEntry* entry = map_tables(arrival.kind).find_entry(arrival.entry);
+  for (const Occasion& occasion : occasions()) {
+    if (!occasion.stories[static_cast<std::size_t>(story)]) continue;
+    if (std::ranges::count(occasion.entries, entry) > 0) return &occasion;
+  }
+  return nullptr;
+}
+
+class Stage {
+ public:
+  Stage(const WalkedMaps& world, int story, Report& report)
+      : world_(world), story_(story), report_(report) {}
+
+  void check(const Arrival& beginning) {
+    const std::vector<Visit> visits = explore(beginning, nullptr);
+    for (const MapKind kind : kKinds) {
+      for (const auto& target : map_tables(kind).talk_targets) check_talk(target, visits);
+      for (const auto& event : map_tables(kind).events) {
+        if (is_trigger(event) && marks_stage(event, story_))
+          check_trigger(event, visits, beginning);
+        if (!is_trigger(event) && marks_stage(event, story_)) note_arrival(event, visits);
+      }
+    }
+    if (!goes_on_)
+      report_.problem("story {}: nothing that can be reached carries the story on", story_);
+  }
+
+ private:
+  /// Everywhere that the party can walk, without treading the tiles of `avoided`.
+  std::vector<Visit> explore(const Arrival& beginning, const tarnwick::MapEvent* avoided) const {
+    std::vector<Visit> visits;
+    std::vector<Arrival> pending{beginning};
+    std::set<Arrival> known{beginning};
+    while (!pending.empty()) {
+      const Arrival arrival = pending.back();
+      pending.pop_back();
+      const Occasion* occasion = occasion_of(arrival, story_);
+      if (occasion == nullptr) continue;
+      Region free = world_.free_tiles(*occasion);
+      if (std::ranges::count(occasion->events, avoided) > 0)
+        free.set(box_of(avoided->tiles), false);
+      const Cell start = cell_of(map_tables(arrival.kind).find_entry(arrival.entry)->start);
+      visits.push_back({arrival, occasion, walk_from(arrival.at.value_or(start), free)});
+      for (const tarnwick::MapExit* exit : occasion->exits) {
+        if (!exit->kind || known.contains({*exit->kind, exit->entry})) continue;
+        if (!can_take(*exit, visits.back().reached, world_.maps.at(occasion->name()).open))
+          continue;
+        pending.push_back(*known.insert({*exit->kind, exit->entry}).first);
+      }
+    }
+    return visits;
+  }
+
+  void check_talk(const tarnwick::TalkTarget& target, const std::vector<Visit>& visits) {
+    if (!is_story_talk(target, story_)) return;
+    const bool reached = std::ranges::any_of(visits, [&](const Visit& visit) {
+      return std::ranges::count(visit.occasion->targets, &target) > 0 &&
+             can_use(target, visit.reached);
+    });
+    require(reached, target, cell_of(target.position));
+  }
+
+  void check_trigger(const tarnwick::MapEvent& event, const std::vector<Visit>& visits,
+                     const Arrival& beginning) {
+    const auto has_event = [&](const Visit& visit) {
+      return std::ranges::count(visit.occasion->events, &event) > 0;
+    };
+    const Cell tile = box_of(event.tiles).centre();
+    const auto treads = [&](const Visit& visit) { return has_event(visit) && visit.reached[tile]; };
+    require(std::ranges::any_of(visits, treads), event, tile);
+
+    std::set<std::string> problems;
+    for (const Visit& visit : explore(beginning, &event)) {
+      if (!has_event(visit)) continue;
+      const std::string& file = visit.occasion->layout->tiles;
+      const std::vector<Cell> beyond = world_.barred_tiles(visit.occasion->name(), true);
+      if (beyond.empty()) problems.insert(file + ": gates.tsv does not say what lies behind");
+      for (const Cell cell : beyond) {
+        const bool is_open = world_.maps.at(visit.occasion->name()).open[cell];
+        if (is_open && !visit.reached[cell]) continue;
+        problems.insert(
+            fmt::format("{}: {} {}", file, describe(cell),
+                        is_open ? "can be reached without treading" : "is solid, behind"));
+      }
+    }
+    for (const std::string& problem : problems) {
+      report_.problem("{} the trigger of story {} on {}", problem, story_, describe(tile));
+    }
+  }
+
+  /// Many events wait on entries that only a cut-scene leads to, so none of them is required.
+  void note_arrival(const tarnwick::MapEvent& event, const std::vector<Visit>& visits) {
+    goes_on_ |= std::ranges::any_of(visits, [&](const Visit& visit) {
+      return event.holds({visit.occasion->map, visit.occasion->area, visit.arrival.entry, story_});
+    });
+  }
+
+  void require(bool reached, const tarnwick::MapRow& row, Cell tile) {
+    goes_on_ = true;
+    if (reached) return;
+    report_.problem("{}: at story {}, no way leads to map {}, {}", row.line.place(), story_,
+                    row.map, describe(tile));
+  }
+
+  const WalkedMaps& world_;
+  int story_;
+  Report& report_;
+  bool goes_on_ = false;
+};
+
+}  // namespace
+
+void check_story_route(const WalkedMaps& world, Report& report) {
+  const std::map<int, Arrival> beginnings = stage_beginnings();
+  in_parallel(kLastStage, [&](std::size_t index) {
+    const int story = static_cast<int>(index) + 1;
+    const auto beginning = beginnings.find(story);
+    if (beginning == beginnings.end())
+      return report.problem("no script raises the story to {}", story);
+    report.attempt([&] { Stage(world, story, report).check(beginning->second); });
+  });
+}
+
+}  // namespace bake
