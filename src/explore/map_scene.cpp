@@ -4,6 +4,7 @@
 #include "core/departure.h"
 #include "core/game.h"
 #include "core/keys.h"
+#include "core/sounds.h"
 #include "scripts/dungeon/treasure.h"
 
 namespace tarnwick {
@@ -168,7 +169,7 @@ Leaf MapScene::open_treasure(int conversation) {
 
 std::string MapScene::heal_party() {
   const Common common(game_);
-  common.se_select("efse99.mp3");
+  common.se_select(sound::kHealing);
   common.yado(0);
   return common.jp_eng_name_change(kHealedText);
 }

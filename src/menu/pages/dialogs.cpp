@@ -24,11 +24,10 @@ engine::Label& add_subject(engine::Node& window, int y, std::string_view subject
 
 }  // namespace
 
-Shade::Shade(engine::Node& parent, Reach reach) : ColorLayer(parent, kDusk), reach_(reach) {}
+Shade::Shade(engine::Node& parent, Reach reach) : Node(parent), veil_(add<engine::ColorLayer>({0, reach == Reach::kPage ? kFooterHeight : 0}, kDusk)) {}
 
 engine::Node::Claim Shade::claim_touch(engine::Vec2 point) const {
-  const bool covered = reach_ == Reach::kScreen || point.y > kFooterHeight;
-  return shown() && covered ? Claim::kSwallow : Claim::kIgnore;
+  return shown() && veil_.screen_box().contains(point) ? Claim::kSwallow : Claim::kIgnore;
 }
 
 void catch_taps(engine::Node& node, engine::Callback on_tap) {

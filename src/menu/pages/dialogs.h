@@ -14,7 +14,7 @@ namespace tarnwick::menu {
 inline constexpr engine::Place kDialog{0, 0, /*z=*/10};
 
 /// Dims what is behind it and, while it is shown, swallows the touches meant for that.
-class Shade : public engine::ColorLayer {
+class Shade : public engine::Node {
  public:
   /// Whether the footer's tabs are covered too.
   enum class Reach { kPage, kScreen };
@@ -24,7 +24,7 @@ class Shade : public engine::ColorLayer {
  private:
   [[nodiscard]] Claim claim_touch(engine::Vec2 point) const override;
 
-  Reach reach_;
+  engine::ColorLayer& veil_;
 };
 
 /// Swallows every touch on the screen until it is removed, and reports each to `on_tap`.

@@ -2,7 +2,6 @@
 
 #include "core/common.h"
 #include "core/keys.h"
-#include "core/ui/item_window.h"
 #include "core/ui/widgets.h"
 #include "menu/pages/dialogs.h"
 #include "menu/rules/texts.h"
@@ -36,9 +35,12 @@ void Page::Set_Mes_Pos(std::string_view message, engine::Callback then) {
 }
 
 void Page::PushItemData(int item) {
-  auto& window = add<ui::ItemWindow>({engine::kScreenCentre, kDialog.z}, store());
-  window.add<Shade>({engine::kScreenCentre * -1, /*z=*/-1}, Shade::Reach::kPage);
-  window.open(item);
+  if (!item_window_) {
+    item_window_ = &add<ui::ItemWindow>({engine::kScreenCentre, kDialog.z}, store());
+    // A child of the window, so that it is hidden with it.
+    item_window_->add<Shade>({engine::kScreenCentre * -1, /*z=*/-1}, Shade::Reach::kPage);
+  }
+  item_window_->open(item);
 }
 
 engine::Label& Page::add_remark(engine::Place place, std::string_view text_id) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/sounds.h"
+#include "core/ui/item_window.h"
 #include "engine/label.h"
 #include "menu/menu_layer.h"
 
@@ -32,13 +33,14 @@ class Page : public engine::Node {
   /// Opens the window with all there is to know about an item.
   void PushItemData(int item);
 
-  /// A quiet remark in the middle of the page, such as why a list is empty.
+  /// A quiet remark, such as why a list is empty.
   engine::Label& add_remark(engine::Place place, std::string_view text_id);
-  /// The Back button.
   void add_back(engine::Place place, engine::Callback go_back);
 
  private:
   MenuLayer& menu_;
+  /// Built when it is first needed.
+  ui::ItemWindow* item_window_ = nullptr;
 };
 
 }  // namespace tarnwick::menu

@@ -8,6 +8,7 @@ namespace tarnwick::menu {
 
 TopPage::TopPage(engine::Node& parent, MenuLayer& menu)
     : Page(parent, menu, Tab::kTop, "obi_menu.png") {
+  add<engine::Sprite>({438, 970}, "menu_top_boat.png");
   ui::add_button(*this, {75, 980}, "btn_menu_web", [this] { PushHPURL(); });
   ui::add_button(*this, {230, 980}, "btn_menu_quiz", [this] { PushQuiz(); });
   ui::add_button(*this, {645, 980}, "btn_menu_gps", [this] { PushGps(); });

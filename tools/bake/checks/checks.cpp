@@ -11,6 +11,7 @@
 #include "bake/checks/exploration.h"
 #include "bake/checks/maps.h"
 #include "bake/checks/quiz.h"
+#include "bake/checks/menu.h"
 
 namespace bake {
 namespace {
@@ -30,6 +31,7 @@ const std::vector<Check> kChecks = {
     {"exploration", check_exploration},
     {"quiz", check_quiz},
     {"walking", check_maps},
+    {"menu", check_menu},
     {"sounds", check_audio},
 };
 // clang-format on
