@@ -8,6 +8,7 @@
 #include "core/ui/widgets.h"
 #include "menu/key_layout.h"
 #include "menu/pages/coupon_pages.h"
+#include "menu/pages/dialogs.h"
 #include "menu/pages/items_page.h"
 #include "menu/pages/save_page.h"
 #include "menu/pages/settings_page.h"
@@ -30,6 +31,8 @@ MenuLayer::MenuLayer(engine::Node& parent, Game& game)
       button_(ui::add_button(*this, {}, "btn_menu", [this] { PushMenu(); })),
       frame_(ui::add_hidden(*this)),
       pages_(frame_.add({0, 0, /*z=*/1})) {
+  // A tap that reached the map could end a conversation there and bring the cross key back.
+  frame_.add<menu::Shade>({}, menu::Shade::Reach::kScreen);
   frame_.add<engine::Sprite>(engine::kScreenCentre, "shop_back2.png");
   frame_.add<engine::Sprite>({360, 38}, "menu_foot.png");
   for (int x = kTabWidth / 2; const Tab tab : kTabs) {

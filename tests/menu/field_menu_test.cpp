@@ -18,7 +18,7 @@ using enum Character;
 
 constexpr int kVillageEntry = 0;
 constexpr int kCaveEntry = 500;
-constexpr int kEndlessDungeonEntry = 3100;
+constexpr int kEndlessDungeonEntry = 4500;
 constexpr engine::Vec2 kAnywhere{20, 1250};
 
 class FieldMenu : public testing::Test, public drive::Player {
@@ -53,8 +53,13 @@ TEST_F(FieldMenu, HoldsTheMapStillUntilItIsClosed) {
   open_in();
   EXPECT_FALSE(can_walk());
   EXPECT_EQ(store.get(key::menu), 1);
+  int heard_by_map = 0;
+  engine::Node& ear = scene().add();
+  ear.listen({.began = [&](engine::Vec2) { ++heard_by_map; }});
   tap(kAnywhere);
-  EXPECT_FALSE(sees_button("btn_menu.png")) << "the cross key's release must not bring it back";
+  ear.remove();
+  EXPECT_EQ(heard_by_map, 0);
+  EXPECT_FALSE(sees_button("btn_menu.png"));
 
   audio.effects.clear();
   push("btn_modoru.png");
