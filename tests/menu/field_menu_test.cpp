@@ -255,7 +255,7 @@ TEST_F(FieldMenu, CouponsArePagedLinkedAndUsedUp) {
   EXPECT_TRUE(sees_text("no coupons"));
 }
 
-TEST_F(FieldMenu, TheTopPageLeadsToTheWebSiteAndTheShrine) {
+TEST_F(FieldMenu, TheTopPageLeadsToTheWebSiteTheShrineAndTheQuiz) {
   settings.product_page = "https://example.org/";
   open_in();
   push_all({"btn_menu_web", "btn_menu_gps"});
@@ -263,6 +263,10 @@ TEST_F(FieldMenu, TheTopPageLeadsToTheWebSiteAndTheShrine) {
   EXPECT_EQ(device.opened_pages, std::vector<std::string>{"https://example.org/"});
   EXPECT_EQ(map(), 90);
   EXPECT_EQ(store.get(key::menu), 0);
+
+  open_in();
+  push("btn_menu_quiz.png");
+  EXPECT_EQ(scene_id(), SceneId::kQuiz);
 }
 
 // A picture's size is its hit box, so a redrawn picture can make two buttons collide.

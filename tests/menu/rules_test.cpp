@@ -101,7 +101,8 @@ TEST_F(MenuRules, PartySpellsSkipWhomTheyAreNotForAndArePaidOnce) {
   set_points(kRavin, 0, 0);
   set_points(kMilon, 1, 215);
   cast_on_party(store, random, kMilon, 5);
-  EXPECT_EQ(std::tuple(hp(kPino), hp(kRavin), hp(kMilon), mp(kMilon)), std::tuple(500, 0, 500, 150));
+  EXPECT_EQ(std::tuple(hp(kPino), hp(kRavin), hp(kMilon), mp(kMilon)),
+            std::tuple(500, 0, 500, 150));
   cast_on_party(store, random, kMilon, 11);
   EXPECT_EQ(std::tuple(hp(kPino), hp(kRavin), mp(kMilon)), std::tuple(500, 250, 75));
   cast_on_party(store, random, kMilon, 11);
@@ -127,9 +128,9 @@ TEST_F(MenuRules, WarpsDependOnThePlaceAndTheStory) {
     bool has_escape;
     WarpVerdict to_town, out;
   } cases[] = {
-      {3, 20, false, kAllowed, kNotHere},   {401, 20, false, kAllowed, kNotHere},
-      {401, 46, false, kNotNow, kNotHere},  {90, 20, false, kNotNow, kNotNow},
-      {104, 15, true, kNotHere, kAllowed},  {145, 20, false, kNotHere, kNotHere},
+      {3, 20, false, kAllowed, kNotHere},  {401, 20, false, kAllowed, kNotHere},
+      {401, 46, false, kNotNow, kNotHere}, {90, 20, false, kNotNow, kNotNow},
+      {104, 15, true, kNotHere, kAllowed}, {145, 20, false, kNotHere, kNotHere},
   };
   for (const auto& [map, story, has_escape, to_town, out] : cases) {
     store.set(key::lastmap, map);

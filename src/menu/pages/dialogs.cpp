@@ -24,7 +24,9 @@ engine::Label& add_subject(engine::Node& window, int y, std::string_view subject
 
 }  // namespace
 
-Shade::Shade(engine::Node& parent, Reach reach) : Node(parent), veil_(add<engine::ColorLayer>({0, reach == Reach::kPage ? kFooterHeight : 0}, kDusk)) {}
+Shade::Shade(engine::Node& parent, Reach reach)
+    : Node(parent),
+      veil_(add<engine::ColorLayer>({0, reach == Reach::kPage ? kFooterHeight : 0}, kDusk)) {}
 
 engine::Node::Claim Shade::claim_touch(engine::Vec2 point) const {
   return shown() && veil_.screen_box().contains(point) ? Claim::kSwallow : Claim::kIgnore;

@@ -10,8 +10,8 @@
 #include "bake/checks/dungeons.h"
 #include "bake/checks/exploration.h"
 #include "bake/checks/maps.h"
-#include "bake/checks/quiz.h"
 #include "bake/checks/menu.h"
+#include "bake/checks/quiz.h"
 
 namespace bake {
 namespace {

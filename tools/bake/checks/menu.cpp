@@ -24,22 +24,44 @@ constexpr std::string_view kAsker = "the field menu";
 
 /// Each has a "_pushed" form too.
 constexpr std::array kButtons = {
-    "btn_menu", "btn_menu_web", "btn_menu_quiz", "btn_menu_gps", "btn_menu_tukau",
-    "btn_menu_suteru", "btn_menu_close", "btn_menu_zoom_out", "btn_mae", "btn_next", "soubi_hazusu",
-    "coupon_url", "coupon_end", "gps_map"};
+    "btn_menu",        "btn_menu_web",   "btn_menu_quiz",     "btn_menu_gps", "btn_menu_tukau",
+    "btn_menu_suteru", "btn_menu_close", "btn_menu_zoom_out", "btn_mae",      "btn_next",
+    "soubi_hazusu",    "coupon_url",     "coupon_end",        "gps_map"};
 
 /// Each has a "_pu" form too.
-constexpr std::array kLitButtons = {"btn_menu_soubi", "btn_menu_mahou", "btn_menu_dougu",
-                                    "menu_char_window", "setting_btn8", "setting_btn9"};
+constexpr std::array kLitButtons = {"btn_menu_soubi",   "btn_menu_mahou", "btn_menu_dougu",
+                                    "menu_char_window", "setting_btn8",   "setting_btn9"};
 
-constexpr std::array kPictures = {
-    "shop_back2.png", "menu_foot.png", "menu_top_boat.png", "obi_menu.png", "obi_soubi.png",
-    "obi_coupon.png", "obi_setting.png", "obi_save.png", "obi_ruura.png", "menu_prompt.png",
-    "menu_notice.png", "char_window.png", "soubi_window.png", "menu_char_window_ng.png",
-    "menu_char_window_empty.png", "dead_img.png", "menu_gauge.png", "menu_gauge_hp.png",
-    "menu_gauge_mp.png", "soubi_back.jpg", "menu_st_back2.png", "menu_st_window.png",
-    "menu_st_window2.png", "menu_town_icon.png", "menu_swaku_pushed.png", "menu_heading_soubi.png",
-    "menu_heading_abi.png", "setting_btn8_ng.png", "setting_btn9_ng.png", "battle_mes_window2.png"};
+constexpr std::array kPictures = {"shop_back2.png",
+                                  "menu_foot.png",
+                                  "menu_top_boat.png",
+                                  "obi_menu.png",
+                                  "obi_soubi.png",
+                                  "obi_coupon.png",
+                                  "obi_setting.png",
+                                  "obi_save.png",
+                                  "obi_ruura.png",
+                                  "menu_prompt.png",
+                                  "menu_notice.png",
+                                  "char_window.png",
+                                  "soubi_window.png",
+                                  "menu_char_window_ng.png",
+                                  "menu_char_window_empty.png",
+                                  "dead_img.png",
+                                  "menu_gauge.png",
+                                  "menu_gauge_hp.png",
+                                  "menu_gauge_mp.png",
+                                  "soubi_back.jpg",
+                                  "menu_st_back2.png",
+                                  "menu_st_window.png",
+                                  "menu_st_window2.png",
+                                  "menu_town_icon.png",
+                                  "menu_swaku_pushed.png",
+                                  "menu_heading_soubi.png",
+                                  "menu_heading_abi.png",
+                                  "setting_btn8_ng.png",
+                                  "setting_btn9_ng.png",
+                                  "battle_mes_window2.png"};
 
 /// Pictures with a number in their names.
 struct Series {
@@ -96,7 +118,8 @@ void check_tables(Report& report) {
     }
   }
   for (const auto& [spell, remedy] : spell_remedies()) {
-    if (!all_spells().contains(spell)) report.problem("menu/spells.tsv: there is no spell {}", spell);
+    if (!all_spells().contains(spell))
+      report.problem("menu/spells.tsv: there is no spell {}", spell);
   }
   static_cast<void>(spell_places(Character::kPino));
   for (int town = 1; town <= kWarpTownCount; ++town) {
@@ -106,7 +129,7 @@ void check_tables(Report& report) {
   }
 }
 
-/// The same values fill a text in both languages, and none gets more than two.
+/// No text is filled with more than two values.
 void check_texts(Report& report) {
   for (const auto& [id, text] : text_table().rows()) {
     for (const std::string& pattern : {text.english, text.japanese}) {
