@@ -24,6 +24,19 @@ SDL_Rect to_sdl(const Crop& crop) { return {crop.x, crop.y, crop.width, crop.hei
 
 Uint8 to_alpha(float opacity) { return static_cast<Uint8>(rounded(opacity * SDL_ALPHA_OPAQUE)); }
 
+/// With the whole of a map's tiles, so that none has to be decoded in the middle of a walk.
+std::vector<const std::string*> pictures_in(std::span<const Stroke> strokes) {
+  std::vector<const std::string*> paths;
+  for (const Stroke& stroke : strokes) {
+    if (const auto* piece = std::get_if<PicturePiece>(&stroke.shape)) {
+      paths.push_back(&piece->picture->path);
+    } else if (const auto* view = std::get_if<TileLayerView>(&stroke.shape)) {
+      for (const Tileset& tileset : view->map->tilesets) paths.push_back(&tileset.picture_path);
+    }
+  }
+  return paths;
+}
+
 }  // namespace
 
 void Painter::paint(const Canvas& canvas) {
@@ -37,6 +50,7 @@ void Painter::paint(const Canvas& canvas) {
   } else {
     strokes = {std::prev(backdrop.base()), strokes.end()};
   }
+  textures_.load(pictures_in(strokes));
   for (const Stroke& stroke : strokes) {
     const SDL_Rect clip = to_sdl(stroke.clip);
     SDL_RenderSetClipRect(&renderer_, &clip);

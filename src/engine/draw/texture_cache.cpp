@@ -1,9 +1,10 @@
 #include "engine/draw/texture_cache.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
-#include <span>
+#include <future>
 
 #include "base/log.h"
 #include "engine/typeface.h"
@@ -73,6 +74,26 @@ Surface decode(const std::string& path) {
 
 }  // namespace
 
+/// A picture and all that can be learnt of it without the renderer, and so on any thread.
+struct TextureCache::Pixels {
+  explicit Pixels(Surface picture) : surface(std::move(picture)) {
+    if (!surface) return;
+    entry = {nullptr, inked_area(*surface), cells_in(surface->w), find_opaque_cells(*surface)};
+  }
+
+  Surface surface;
+  Entry entry;
+};
+
+TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Before any thread would do so.
+#ifdef __GLIBC__
+  // Otherwise the allocator learns to keep the memory of dropped pictures.
+  constexpr int kLargeBlockBytes = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 bool TextureCache::Entry::is_opaque(const Crop& piece) const {
   for (int row = piece.y / kCellSize; row < cells_in(piece.y + piece.height); ++row) {
     for (int column = piece.x / kCellSize; column < cells_in(piece.x + piece.width); ++column) {
@@ -83,20 +104,37 @@ bool TextureCache::Entry::is_opaque(const Crop& piece) const {
 }
 
 const TextureCache::Entry& TextureCache::picture(const std::string& path) {
-  const auto [found, is_new] = pictures_.try_emplace(path);
-  Entry& entry = found->second;
-  if (is_new) {
-    entry = upload(decode(path));
-    picture_bytes_ += bytes_of(entry);
-  }
+  if (!pictures_.contains(path)) keep(path, Pixels(decode(path)));
+  Entry& entry = pictures_.at(path);
   entry.last_frame = frame_;
   return entry;
+}
+
+void TextureCache::load(std::span<const std::string* const> paths) {
+  std::map<std::string, std::future<Pixels>> decoding;
+  for (const std::string* path : paths) {
+    if (const auto found = pictures_.find(*path); found != pictures_.end()) {
+      found->second.last_frame = frame_;
+      continue;
+    }
+    if (decoding.contains(*path)) continue;
+    // The first is decoded here, so the usual single new picture starts no thread.
+    const auto where = decoding.empty() ? std::launch::deferred : std::launch::async;
+    decoding[*path] = std::async(where, [path] { return Pixels(decode(*path)); });
+  }
+  for (auto& [path, pixels] : decoding) keep(path, pixels.get());
+}
+
+void TextureCache::keep(const std::string& path, Pixels pixels) {
+  Entry& entry = pictures_[path] = upload(std::move(pixels));
+  entry.last_frame = frame_;
+  picture_bytes_ += bytes_of(entry);
 }
 
 const TextureCache::Entry& TextureCache::text(const std::shared_ptr<const TextBlock>& block,
                                               Typeface& typeface) {
   const auto [found, is_new] = texts_.try_emplace(block);
-  if (is_new) found->second = upload(typeface.rasterise(*block));
+  if (is_new) found->second = upload(Pixels(typeface.rasterise(*block)));
   return found->second;
 }
 
@@ -112,16 +150,17 @@ void TextureCache::end_frame() {
   ++frame_;
 }
 
-TextureCache::Entry TextureCache::upload(Surface picture) {
-  if (!picture) return {};
-  const Crop area = inked_area(*picture);
+TextureCache::Entry TextureCache::upload(Pixels pixels) {
+  const Crop area = pixels.entry.area;
   if (area.empty()) return {};
   Texture texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                     area.width, area.height));
   if (!texture) return {};
-  SDL_UpdateTexture(texture.get(), nullptr, &row_of(*picture, area.y)[area.x], picture->pitch);
+  const SDL_Surface& picture = *pixels.surface;
+  SDL_UpdateTexture(texture.get(), nullptr, &row_of(picture, area.y)[area.x], picture.pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {std::move(texture), area, cells_in(picture->w), find_opaque_cells(*picture)};
+  pixels.entry.texture = std::move(texture);
+  return std::move(pixels.entry);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,7 +32,10 @@ class TextureCache {
     [[nodiscard]] bool is_opaque(const Crop& piece) const;
   };
 
-  explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+  explicit TextureCache(SDL_Renderer& renderer);
+
+  /// Decodes side by side those of the pictures that are not here yet.
+  void load(std::span<const std::string* const> paths);
 
   /// Entries stay valid until the end of the frame.
   const Entry& picture(const std::string& path);
@@ -41,7 +45,10 @@ class TextureCache {
   void end_frame();
 
  private:
-  Entry upload(Surface picture);
+  struct Pixels;
+
+  void keep(const std::string& path, Pixels pixels);
+  Entry upload(Pixels pixels);
 
   SDL_Renderer& renderer_;
   std::unordered_map<std::string, Entry> pictures_;
