@@ -87,6 +87,16 @@ TEST_F(PictureBake, StampsPartsFromATableAndRedrawsOnlyWhatChanged) {
   EXPECT_EQ(pixel("b.png", 2), 0xff000088);
 }
 
+TEST_F(PictureBake, ACopyIsCentredAndKeepsTheNamesOfItsOwnFile) {
+  source("dot.svg", R"(<let paint="#f00"/>
+    <picture name="dot.png" width="2" height="2"><rect width="1" height="2" fill="paint"/></picture>)");
+  source("scene.svg", R"(<import file="dot.svg"/><let paint="#00f"/>
+    <picture name="scene.png" width="4" height="1"><copy of="dot.png" at="3 1"/></picture>)");
+  ASSERT_THAT(bake(), IsEmpty());
+  EXPECT_EQ(pixel("scene.png", 2), 0xffff0000);
+  EXPECT_EQ(pixel("scene.png", 3), 0U);
+}
+
 TEST_F(PictureBake, WordsGoToBothLanguagesAndShrinkToFit) {
   source("words.svg", R"(<picture name="word.png" width="100" height="30">
     <caption x="50" y="15" width="80" size="30" fill="#fff" ja="ながいながいことば" en="Far &amp; away too long"/>
@@ -139,6 +149,8 @@ TEST_F(PictureBake, AMistakeNamesItsFileAndLine) {
     EXPECT_THAT(bake(),
                 ElementsAre(AllOf(HasSubstr("pictures/bad.svg:3: "), HasSubstr(complaint))));
   }
+  source("bad.svg", "<picture name='a.png' width='1' height='1'><copy of='a.png'/></picture>");
+  EXPECT_THAT(bake(), ElementsAre(HasSubstr("no imported file draws")));
   source("bad.svg", "<import file='bad.svg'/>");
   EXPECT_THAT(bake(), ElementsAre(HasSubstr("circle")));
   source("bad.svg", "<part name='loop'><loop/></part><loop/>");

@@ -113,6 +113,8 @@ class SvgWriter final : public TemplateWalker {
       svg_ += escaped(substitute(node.value(), *context.scope));
     } else if (kind == "caption") {
       write_caption(node, context);
+    } else if (kind == "copy") {
+      write_copy(context.text(node, "of"), context);
     } else if (kind == "language") {
       translated_ = true;
       if (context.text(node, "is") == language_) walk_children(node, context);
@@ -141,6 +143,23 @@ class SvgWriter final : public TemplateWalker {
     context.transform.clear();
     walk_children(node, std::move(context));
     svg_ += fmt::format("</{}>", node.name());
+  }
+
+  /// Only imported pictures can be copied, so no picture can come to hold itself.
+  void write_copy(const std::string& name, const Context& context) {
+    for (const Source* source : context.source->visible) {
+      if (source == context.source) continue;
+      for (Picture& picture : pictures_of(*source)) {
+        if (picture.name != name) continue;
+        picture.context.transform =
+            context.transform +
+            fmt::format("translate({} {}) ", -picture.width / 2, -picture.height / 2);
+        picture.context.side = context.side;
+        return walk_children(picture.element.node,
+                             picture.context.with("side", Value(context.side)));
+      }
+    }
+    throw Mistake(fmt::format("no imported file draws \"{}\"", name));
   }
 
   void write_caption(pugi::xml_node node, const Context& context) {
