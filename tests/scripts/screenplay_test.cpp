@@ -66,5 +66,15 @@ TEST(Conversations, EachScriptHasItsOwnMaps) {
   EXPECT_EQ(kaiwa_town1::get_kaiwa_town(5, 100, 1), Page{});
 }
 
+TEST(Conversations, SubMapAndStoryReachTheScreenplay) {
+  using kaiwa_npc1::get_kaiwa_npc;
+  EXPECT_NE(get_kaiwa_npc(1, 1, 14, 1, 1), get_kaiwa_npc(1, 1, 15, 1, 1));
+  EXPECT_EQ(get_kaiwa_npc(1, 1, 15, 1, 1), get_kaiwa_npc(1, 1, 46, 1, 1));
+  EXPECT_NE(get_kaiwa_npc(1, 2, 46, 1, 1), Page{});
+  EXPECT_EQ(get_kaiwa_npc(1, 2, 47, 1, 1), Page{});
+  EXPECT_NE(kaiwa_field1::get_kaiwa_field(425, 7, 1, 1).english, "");
+  EXPECT_EQ(kaiwa_field1::get_kaiwa_field(425, 6, 1, 1), Page{});
+}
+
 }  // namespace
 }  // namespace tarnwick
