@@ -16,7 +16,7 @@ TEST(Texts, FollowTheLanguageAndAreEmptyWithoutAnEntry) {
   EXPECT_EQ(catalogue_text(3).in(store), "ディケム");
   store.set(key::english, 1);
   EXPECT_EQ(catalogue_text(3).in(store), "Dichem");
-  for (const int number : {-1, 0, 6, 425, 615}) EXPECT_EQ(catalogue_text(number).in(store), "");
+  for (const int number : {-1, 0, 6, 425, 616}) EXPECT_EQ(catalogue_text(number).in(store), "");
 }
 
 TEST(Texts, KeepTheirSpacesQuotesAndLineBreaks) {
