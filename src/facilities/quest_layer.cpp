@@ -16,7 +16,6 @@ constexpr engine::Place kRewardLine{55, -24};
 constexpr int kTextWidth = 530;
 constexpr int kTitleSize = 30;
 constexpr int kRewardSize = 25;
-constexpr engine::Color kRewardColor{255, 140, 0};
 
 constexpr std::string_view kRow = "quest_btn.png";
 constexpr std::string_view kChosenRow = "quest_btn_pushed.png";
@@ -58,7 +57,7 @@ void QuestLayer::add_row(const Quest& quest, float y) {
   ui::add_label(row, kTitleLine, quest_texts(quest.number).title.in(store()),
                 ui::one_line(kTitleSize, kTextWidth, engine::Align::kCentre));
   ui::add_label(row, kRewardLine, reward_text("reward", quest),
-                ui::one_line(kRewardSize, kTextWidth, engine::Align::kCentre, kRewardColor));
+                ui::one_line(kRewardSize, kTextWidth, engine::Align::kCentre, ui::kGold));
   const QuestState state = quest_state(store(), quest);
   if (state == QuestState::kAchieved) row.add<engine::Sprite>(kBadge, "quest_ready.png");
   if (state == QuestState::kPaid) row.add<engine::Sprite>(kBadge, "quest_end.png");

@@ -29,7 +29,7 @@ ShopLayer::ShopLayer(engine::Node& parent, Game& game, ShopKind kind, std::vecto
       sell_(add_command(kRightButton, "shop_sell", [this] { PushSell(); })),
       lists_(add_control<ShopLists>({}, game)),
       picker_(add_control<QuantityPicker>({}, game)),
-      wearers_(add_control<MemberButtons>({0, 280}, store())) {}
+      wearers_(add_control<MemberButtons>({0, 210}, store())) {}
 
 void ShopLayer::shop_select() {
   offer_trade(kind_ == ShopKind::kArms ? KeeperLine::kArmsGreeting : KeeperLine::kToolsGreeting);
@@ -127,6 +127,7 @@ void ShopLayer::agree_purchase(int item, int count) {
 
 void ShopLayer::choose_wearer(int item) {
   begin_step();
+  say("who_wears", find_item(item).name.in(store()));
   wearers_.offer([item](Character who) { return can_wear(who, item); },
                  [this, item](Character who) {
                    if (!buy_and_wear(store(), item, who)) return play(sound::kRefusal);

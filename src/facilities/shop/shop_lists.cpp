@@ -50,7 +50,7 @@ ShopLists::ShopLists(engine::Node& parent, Game& game)
                           {.size = 24, .color = ui::kGold}, engine::anchor::kRight)),
       item_window_(add<ui::ItemWindow>(engine::kScreenCentre, store_)) {
   add<engine::Sprite>(kBehind, "shop_back2.png");
-  tabs_.add<engine::Sprite>({360, 250, -1}, "shop_tab_back.png");
+  tabs_.add<engine::Sprite>({360, 220, -1}, "shop_tab_back.png");
 }
 
 void ShopLists::list_goods(const std::vector<int>& goods,

@@ -14,20 +14,21 @@ constexpr engine::Seconds kPollSeconds = 1;
 constexpr engine::Seconds kCurtainSeconds = 2;
 constexpr engine::Seconds kCircleSeconds = 4;
 constexpr engine::Seconds kCircleFrameSeconds = 0.1;
-constexpr int kCircleFrames = 27;
+constexpr float kCircleScale = 1.5;
 
 constexpr engine::Vec2 kRewardListCorner{0, 100};
 constexpr float kRewardListHeight = 560;
 
+}  // namespace
+
 std::vector<engine::Frame> circle_frames() {
+  constexpr int kFrames = 27;
   std::vector<engine::Frame> frames;
-  for (int frame = 1; frame <= kCircleFrames; ++frame) {
-    frames.push_back({fmt::format("kaihuku{}.png", frame)});
+  for (int number = 1; number <= kFrames; ++number) {
+    frames.push_back({fmt::format("kaihuku{}.png", number)});
   }
   return frames;
 }
-
-}  // namespace
 
 GPSLayer::GPSLayer(engine::Node& parent, Game& game)
     : FacilityLayer(parent, game,
@@ -135,8 +136,10 @@ void GPSLayer::GPS_Get_End(int spot, Coordinates position) {
 void GPSLayer::hold_ceremony(int spot) {
   play("se_mjin.mp3");
   // A child of the curtain, so that the two fade out as one.
-  auto& circle = curtain_.add<engine::Sprite>();
-  circle.play(circle_frames(), kCircleFrameSeconds);
+  auto& circle = curtain_.add();
+  circle.set_scale(kCircleScale);
+  circle.add<engine::Sprite>({}, common().GetPlayerSprite(1, frame::kDown));
+  circle.add<engine::Sprite>().play(circle_frames(), kCircleFrameSeconds);
   curtain_.run(engine::delay(kCircleSeconds)
                    .then(engine::fade_out(kCurtainSeconds))
                    .then([this, spot, &circle] {

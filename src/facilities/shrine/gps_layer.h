@@ -9,6 +9,9 @@
 
 namespace tarnwick {
 
+/// The circle of light that rises at a check-in.
+[[nodiscard]] std::vector<engine::Frame> circle_frames();
+
 class GPSLayer : public FacilityLayer {
  public:
   GPSLayer(engine::Node& parent, Game& game);

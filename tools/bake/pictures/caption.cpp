@@ -13,7 +13,6 @@ namespace bake::pictures {
 namespace {
 
 /// Shares of the type size.
-constexpr double kLinePitch = 1.2;
 constexpr double kMiddleToBaseline = 0.38;
 constexpr double kOutlineWidth = 0.2;
 
@@ -57,12 +56,12 @@ std::string caption_svg(const Caption& caption) {
   }
 
   std::string texts;
-  const double height = kLinePitch * static_cast<double>(lines.size() - 1);
+  const double height = caption.pitch * static_cast<double>(lines.size() - 1);
   double baseline = caption.y + size * (kMiddleToBaseline - height / 2);
   for (const std::string& line : lines) {
     texts +=
         fmt::format(R"(<text x="{}" y="{:.2f}">{}</text>)", caption.x, baseline, escaped(line));
-    baseline += size * kLinePitch;
+    baseline += size * caption.pitch;
   }
 
   std::string svg =

@@ -15,6 +15,8 @@ struct Caption {
   double y = 0;
   std::string anchor;
   double size = 0;
+  /// From one line to the next, as a share of the size.
+  double pitch = 0;
   /// The widest that a line may become.
   double width = 0;
   std::string fill;

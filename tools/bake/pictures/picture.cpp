@@ -171,6 +171,7 @@ class SvgWriter final : public TemplateWalker {
                     .y = number("y", "0"),
                     .anchor = context.text(node, "anchor", "middle"),
                     .size = number("size", "28"),
+                    .pitch = number("pitch", "1.2"),
                     .width = number("width", "{width}"),
                     .fill = paint(context.text(node, "fill", "ink"), context),
                     .outline = context.text(node, "outline")};
