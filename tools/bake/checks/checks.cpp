@@ -9,6 +9,7 @@
 #include "bake/checks/dialogue.h"
 #include "bake/checks/dungeons.h"
 #include "bake/checks/exploration.h"
+#include "bake/checks/facilities.h"
 #include "bake/checks/maps.h"
 #include "bake/checks/menu.h"
 #include "bake/checks/quiz.h"
@@ -29,6 +30,7 @@ const std::vector<Check> kChecks = {
     {"dialogue", check_dialogue},
     {"dungeons", check_dungeons},
     {"exploration", check_exploration},
+    {"facilities", check_facilities},
     {"quiz", check_quiz},
     {"walking", check_maps},
     {"menu", check_menu},

@@ -48,7 +48,10 @@ void check_counters(Report& report) {
       if (inn_price(now.map) <= 0) report.problem("{}: the inn is free", opening.line.place());
     } else if (facility == Facility::kArmsShop || facility == Facility::kToolShop) {
       const ShopKind kind = facility == Facility::kArmsShop ? ShopKind::kArms : ShopKind::kTools;
-      if (Item_Select(now.map, kind, now.story, now.area).empty()) {
+      const auto stocks_it = [&](const Shelf& shelf) {
+        return shelf.towns.contains(now.map) && shelf.kind == kind && shelf.areas.contains(now.area);
+      };
+      if (std::ranges::none_of(shelves(), stocks_it)) {
         report.problem("{}: goods.tsv has nothing for this shop", opening.line.place());
       }
     }
