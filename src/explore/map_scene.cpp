@@ -85,6 +85,7 @@ bool MapScene::is_free() const {
 void MapScene::move_push() {
   Store& store = game_.store;
   const auto way = static_cast<Direction>(store.get(key::move));
+  if (conversation_.is_spent()) conversation_.kaiwa_end();
   if (way == Direction::kNone || !is_free()) return;
 
   Procession& party = stage_.party();

@@ -13,6 +13,7 @@ constexpr float kRowPitch = 132;
 constexpr engine::Place kBadge{-280, 0};
 constexpr engine::Place kTitleLine{55, 22};
 constexpr engine::Place kRewardLine{55, -24};
+constexpr engine::Place kOnlyLine{55, 0};
 constexpr int kTextWidth = 530;
 constexpr int kTitleSize = 30;
 constexpr int kRewardSize = 25;
@@ -54,9 +55,11 @@ void QuestLayer::add_row(const Quest& quest, float y) {
       [this, &quest, index = rows_.size()] { SelectItem(quest, *rows_[index]); });
   rows_.push_back(&row);
 
-  ui::add_label(row, kTitleLine, quest_texts(quest.number).title.in(store()),
+  // Some quests have no English title; their reward stands alone in the middle.
+  const std::string& name = quest_texts(quest.number).title.in(store());
+  ui::add_label(row, kTitleLine, name,
                 ui::one_line(kTitleSize, kTextWidth, engine::Align::kCentre));
-  ui::add_label(row, kRewardLine, reward_text("reward", quest),
+  ui::add_label(row, name.empty() ? kOnlyLine : kRewardLine, reward_text("reward", quest),
                 ui::one_line(kRewardSize, kTextWidth, engine::Align::kCentre, ui::kGold));
   const QuestState state = quest_state(store(), quest);
   if (state == QuestState::kAchieved) row.add<engine::Sprite>(kBadge, "quest_ready.png");

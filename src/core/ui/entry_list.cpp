@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/bag.h"
 #include "core/common.h"
 #include "core/items.h"
@@ -17,6 +19,7 @@ namespace anchor = engine::anchor;
 constexpr int kColumns = 2;
 constexpr int kColumnPitch = engine::kScreenWidth / kColumns;
 constexpr int kRowPitch = 138;
+constexpr int kFootnoteRoom = 56;
 
 // From the centre of a cell.
 constexpr int kLeft = -156;
@@ -25,6 +28,7 @@ constexpr int kWidth = kRight - kLeft;
 constexpr int kNameLine = 40;
 constexpr int kAboutTop = 14;
 constexpr int kBottomLine = -42;
+constexpr int kFootnoteLine = -80;
 constexpr int kIconRoom = 40;
 constexpr int kCornerRoom = 48;
 
@@ -59,6 +63,8 @@ void write_entry(engine::Node& cell, const Entry& entry, engine::Callback on_det
   write({kLeft, kBottomLine}, entry.strength, {.size = kSmallSize, .color = entry.strength_color},
         anchor::kLeft);
   write({kRight, kBottomLine}, entry.price, {.size = kNameSize}, anchor::kRight);
+  write({0, kFootnoteLine}, entry.footnote, one_line(kNameSize, kWidth, Align::kCentre, kGold),
+        anchor::kCentre);
   if (entry.dimmed) cell.add<engine::Sprite>({}, "item_btn_ng.png");
   if (entry.has_details && on_details) {
     add_button(cell, {kRight - kCornerRoom / 3, kNameLine}, "btn_menu_zoom", std::move(on_details));
@@ -104,8 +110,11 @@ void EntryList::fill(const std::vector<Entry>& entries) {
   cells_.clear();
   const auto count = static_cast<int>(entries.size());
   const int rows = (count + kColumns - 1) / kColumns;
-  set_inner_height(static_cast<float>(rows * kRowPitch));
-  for (int index = 0; index < count; ++index) add_cell(entries[index], index);
+  const bool has_footnotes =
+      std::ranges::any_of(entries, [](const Entry& entry) { return !entry.footnote.empty(); });
+  const int row_pitch = kRowPitch + (has_footnotes ? kFootnoteRoom : 0);
+  set_inner_height(static_cast<float>(rows * row_pitch));
+  for (int index = 0; index < count; ++index) add_cell(entries[index], index, row_pitch);
 }
 
 void EntryList::refill(const std::vector<Entry>& entries) {
@@ -121,9 +130,9 @@ void EntryList::highlight(std::optional<int> index) {
   }
 }
 
-void EntryList::add_cell(const Entry& entry, int index) {
+void EntryList::add_cell(const Entry& entry, int index, int row_pitch) {
   const int x = index % kColumns * kColumnPitch + kColumnPitch / 2;
-  const int from_top = index / kColumns * kRowPitch + kRowPitch / 2;
+  const int from_top = index / kColumns * row_pitch + kRowPitch / 2;
   auto& button =
       content().add<engine::Button>({x, inner_height() - static_cast<float>(from_top)},
                                     picture_of(entry.look), kChosenPicture, [this, index] {

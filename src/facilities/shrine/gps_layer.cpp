@@ -14,10 +14,10 @@ constexpr engine::Seconds kPollSeconds = 1;
 constexpr engine::Seconds kCurtainSeconds = 2;
 constexpr engine::Seconds kCircleSeconds = 4;
 constexpr engine::Seconds kCircleFrameSeconds = 0.1;
-constexpr float kCircleScale = 1.5;
+constexpr float kCircleScale = 2;
 
-constexpr engine::Vec2 kRewardListCorner{0, 100};
-constexpr float kRewardListHeight = 560;
+constexpr engine::Vec2 kRewardListCorner{0, 180};
+constexpr float kRewardListHeight = 800;
 
 }  // namespace
 
@@ -33,8 +33,8 @@ std::vector<engine::Frame> circle_frames() {
 GPSLayer::GPSLayer(engine::Node& parent, Game& game)
     : FacilityLayer(parent, game,
                     {.title = "obi_gps.png",
-                     .background = "area7.png",
-                     .background_y = 568,
+                     .background = "gps_back.png",
+                     .background_y = 640,
                      .yes = {230, 180},
                      .no = {470, 180}}),
       footer_(add_control<engine::Sprite>({360, 45}, "gps_foot.png")),
@@ -138,8 +138,8 @@ void GPSLayer::hold_ceremony(int spot) {
   // A child of the curtain, so that the two fade out as one.
   auto& circle = curtain_.add();
   circle.set_scale(kCircleScale);
-  circle.add<engine::Sprite>({}, common().GetPlayerSprite(1, frame::kDown));
   circle.add<engine::Sprite>().play(circle_frames(), kCircleFrameSeconds);
+  circle.add<engine::Sprite>({}, common().GetPlayerSprite(1, frame::kDown));
   curtain_.run(engine::delay(kCircleSeconds)
                    .then(engine::fade_out(kCurtainSeconds))
                    .then([this, spot, &circle] {
@@ -215,7 +215,7 @@ void GPSLayer::PushList() {
   std::vector<ui::Entry> entries;
   for (const ShrineReward& reward : shrine_rewards()) {
     entries.push_back(ui::item_entry(store(), reward.item));
-    entries.back().price = facility_text(store(), "jewels_required", reward.jewels);
+    entries.back().footnote = facility_text(store(), "jewels_required", reward.jewels);
   }
   reward_list_.fill(entries);
   reward_list_.show();

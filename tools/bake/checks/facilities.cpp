@@ -49,7 +49,8 @@ void check_counters(Report& report) {
     } else if (facility == Facility::kArmsShop || facility == Facility::kToolShop) {
       const ShopKind kind = facility == Facility::kArmsShop ? ShopKind::kArms : ShopKind::kTools;
       const auto stocks_it = [&](const Shelf& shelf) {
-        return shelf.towns.contains(now.map) && shelf.kind == kind && shelf.areas.contains(now.area);
+        return shelf.towns.contains(now.map) && shelf.kind == kind &&
+               shelf.areas.contains(now.area);
       };
       if (std::ranges::none_of(shelves(), stocks_it)) {
         report.problem("{}: goods.tsv has nothing for this shop", opening.line.place());
@@ -124,11 +125,11 @@ void check_assets(const Folders& folders, Report& report) {
     button(name);
   }
   for (const char* name :
-       {"obi_yado",    "obi_church",        "obi_buki",          "obi_dougu",   "obi_quest",
-        "obi_gps",     "shop_back3",        "shop_count",        "shop_notice", "shop_tab11",
+       {"obi_yado",    "obi_church",        "obi_buki",          "obi_dougu",     "obi_quest",
+        "obi_gps",     "shop_back3",        "shop_count",        "shop_notice",   "shop_tab11",
         "shop_tab12",  "shop_tab_pushed11", "shop_tab_pushed12", "shop_tab_back", "quest_end",
-        "quest_ready", "gps_foot",          "gps_sumi",          "gps_jewel",   "gps_ng",
-        "gps_ng_eng"}) {
+        "quest_ready", "gps_back",          "gps_foot",          "gps_sumi",      "gps_jewel",
+        "gps_ng",      "gps_ng_eng"}) {
     picture(fmt::format("{}.png", name));
   }
   for (int spot = 1; spot <= kSpotCount; ++spot) {
