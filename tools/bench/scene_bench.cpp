@@ -1,5 +1,7 @@
 // Frames, scene changes and saves, in a headless game that draws.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <numeric>
 
@@ -157,6 +159,7 @@ void memory_over_scene_changes(benchmark::State& state) {
       player.draw();
       state.counters["changes"] += 1;
     });
+    malloc_trim(0);  // What the allocator merely keeps at hand is no growth.
     return memory_mib("self", "VmRSS");
   };
   for (auto _ : state) {

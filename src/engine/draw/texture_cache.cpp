@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 /// Holds a map's tiles, people and portraits, or a battle with its longest effect.
-constexpr size_t kBudgetBytes = size_t{40} << 20;
+constexpr size_t kBudgetBytes = size_t{32} << 20;
 constexpr int kBytesPerPixel = 4;
 constexpr int kAlphaShift = 24;
 constexpr Uint32 kOpaque = 255;
@@ -88,9 +88,8 @@ struct TextureCache::Pixels {
 TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Before any thread would do so.
 #ifdef __GLIBC__
-  // Otherwise the allocator learns to keep the memory of dropped pictures.
-  constexpr int kLargeBlockBytes = 256 << 10;
-  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  // One heap for all threads, so that the next picture reuses the memory of a dropped one.
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -111,18 +110,16 @@ const TextureCache::Entry& TextureCache::picture(const std::string& path) {
 }
 
 void TextureCache::load(std::span<const std::string* const> paths) {
-  std::map<std::string, std::future<Pixels>> decoding;
+  std::vector<std::pair<const std::string*, std::future<Pixels>>> decoding;
   for (const std::string* path : paths) {
-    if (const auto found = pictures_.find(*path); found != pictures_.end()) {
-      found->second.last_frame = frame_;
-      continue;
-    }
-    if (decoding.contains(*path)) continue;
-    // The first is decoded here, so the usual single new picture starts no thread.
+    const auto [entry, is_new] = pictures_.try_emplace(*path);
+    entry->second.last_frame = frame_;
+    if (!is_new) continue;
+    // The first is decoded on this thread, so the usual single new picture starts no other.
     const auto where = decoding.empty() ? std::launch::deferred : std::launch::async;
-    decoding[*path] = std::async(where, [path] { return Pixels(decode(*path)); });
+    decoding.emplace_back(path, std::async(where, [path] { return Pixels(decode(*path)); }));
   }
-  for (auto& [path, pixels] : decoding) keep(path, pixels.get());
+  for (auto& [path, pixels] : decoding) keep(*path, pixels.get());
 }
 
 void TextureCache::keep(const std::string& path, Pixels pixels) {
