@@ -100,9 +100,14 @@ class AreaReader {
 
   bool is(Footing footing, Cell cell) const { return canvas_.surface(cell).footing == footing; }
 
+  bool is_corner(Cell cell) const {
+    const auto ends = [&](Cell step) { return !canvas_.floor[cell + step] || !canvas_.floor[cell - step]; };
+    return canvas_.floor[cell] && ends(kNorth) && ends(kEast);
+  }
+
   /// On the lowest two rows of a wall, and clear of its ends.
   bool is_face(Cell cell) const {
-    const auto is_wall = [&](Cell c) { return is(Footing::kWall, c); };
+    const auto is_wall = [&](Cell c) { return is(Footing::kWall, canvas_.box.nearest_to(c)); };
     const Cell foot = is_wall(cell + kSouth) ? cell + kSouth : cell;
     return !is_wall(foot + kSouth) && Box{foot + kWest, foot + Cell{1, 2}}.all_of(is_wall);
   }
@@ -113,10 +118,12 @@ class AreaReader {
     if (name == "built") return canvas_.built;
     if (name == "watched") return canvas_.watched;
     if (name == "barred") return canvas_.barred;
-    if (name == "inner") return where([&](Cell c) { return canvas_.inner.contains(c); });
+    if (name == "inner") return where([&](Cell c) { return canvas_.is_well_inside(c); });
     if (name == "walkable") return where([&](Cell c) { return canvas_.walkable(c); });
     if (name == "dry") return where([&](Cell c) { return is(Footing::kGround, c); });
     if (name == "wet") return where([&](Cell c) { return is(Footing::kWater, c); });
+    if (name == "corner") return where([&](Cell c) { return is_corner(c); });
+    if (name == "meadow") return where([&](Cell c) { return canvas_.surface(c).is_meadow; });
     if (name == "face") return where([&](Cell c) { return is_face(c); });
     const Terrain& kind = canvas_.art->terrain(name);
     return where([&](Cell c) { return &canvas_.surface(c) == &kind; });

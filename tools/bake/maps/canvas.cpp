@@ -7,7 +7,7 @@ namespace {
 constexpr Cell kMarginLow{7, 13};
 constexpr Cell kMarginHigh{7, 14};
 /// Elbow room beyond the last thing that the tables name.
-constexpr int kSlack = 3;
+constexpr int kSlack = 6;
 
 }  // namespace
 
@@ -22,6 +22,8 @@ Canvas::Canvas(const TileArt& tile_art, const Site& demands, Cell size)
       barred(box),
       built(box),
       littered(box),
+      shaded(box),
+      spine(box),
       watched(box),
       exits(box),
       doorways(box),
@@ -94,6 +96,11 @@ void Canvas::erase(Cell cell, const Terrain& kind) {
   terrain.set(cell, terrain[cell].reset(kind.order));
 }
 
+bool Canvas::is_well_inside(Cell cell) const {
+  constexpr int kDeepest = 4;
+  return inner.grown(-Dice("margin").field(cell, 7) * kDeepest / 90).contains(cell);
+}
+
 void Canvas::dig(Cell cell) {
   while (surface(cell).footing != Footing::kGround && surface(cell).order > 0) {
     erase(cell, surface(cell));
@@ -121,6 +128,7 @@ void Canvas::put(const Prop& prop, Cell at, Cell size) {
   for (const Cell cell : foot) {
     if (!kept[cell]) built.set(cell, true);
   }
+  shaded.set({{foot.low.x, foot.high.y + 1}, {foot.high.x, picture.high.y}}, true);
   props.push_back({&prop, picture, at.y, foot.high.y + 1});
 }
 

@@ -44,6 +44,8 @@ struct Canvas {
 
   void paint(Cell cell, const Terrain& kind);
   void erase(Cell cell, const Terrain& kind);
+  /// Whether the tile is within `inner` by an uneven margin, so that clearings get no ruled edge.
+  [[nodiscard]] bool is_well_inside(Cell cell) const;
   /// Removes whatever terrain stops a walker.
   void dig(Cell cell);
   /// Adds the tile to the floor, unless it is barred or too near the map's edge.
@@ -69,6 +71,8 @@ struct Canvas {
   Region barred;    ///< Must never become floor.
   Region built;     ///< Under a solid prop.
   Region littered;  ///< Under a flat prop.
+  Region shaded;    ///< Behind a roof or a tree top.
+  Region spine;     ///< The middle line of a maze's passages, which its trail follows.
   Region watched;   ///< Holds something that no tree top may hide.
   Region exits;     ///< Ends a walk.
   Region doorways;  ///< Walkable whatever terrain it shows, as is an exit cut into a wall.

@@ -24,6 +24,13 @@ int Dice::roll(Cell cell, int sides) const {
 }
 
 int Dice::field(Cell cell, int scale) const {
+  // One lattice alone makes shapes that line up with the axes, so a finer one lies across it.
+  const int askew = fork(-1).lattice({cell.x + cell.y, cell.y - cell.x}, scale);
+  const int mean = (3 * lattice(cell, scale) + 2 * askew) / 5;
+  return std::clamp(50 + (mean - 50) * 7 / 5, 0, 99);
+}
+
+int Dice::lattice(Cell cell, int scale) const {
   constexpr int kOffset = 1000;  // Keeps the division below away from negative numbers.
   const Cell at = cell + Cell{kOffset, kOffset};
   const Cell corner{at.x / scale, at.y / scale};

@@ -34,6 +34,9 @@ class Dice {
  private:
   explicit Dice(std::uint64_t seed) : seed_(seed) {}
 
+  /// Throws `scale` tiles apart, blended smoothly.
+  [[nodiscard]] int lattice(Cell cell, int scale) const;
+
   std::uint64_t seed_;
 };
 

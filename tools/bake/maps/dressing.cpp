@@ -34,7 +34,7 @@ bool can_be_walked_round(const Canvas& canvas, const Box& foot) {
 }
 
 bool try_put(Canvas& canvas, const Prop& prop, Cell at, const Region& area) {
-  if (!has_room(canvas, prop, at, area)) return false;
+  if (canvas.shaded[at] || !has_room(canvas, prop, at, area)) return false;
   if (!prop.is_flat()) {
     const Box foot = prop.foot_at(at);
     if (!foot.all_of([&](Cell c) { return !canvas.littered[c]; })) return false;
@@ -49,15 +49,18 @@ bool try_put(Canvas& canvas, const Prop& prop, Cell at, const Region& area) {
 void pack(Canvas& canvas, const Props& props, const Region& area, const Dice& dice) {
   constexpr int kGroveScale = 7;
   constexpr int kStrayPercent = 35;
-  // A gap now and then keeps the rows from lining up.
-  constexpr int kGapPercent = 12;
-  const bool has_choice = props.front()->foot != Cell{1, 1};
+  // Nothing stands straight behind its like if it can help it, or a wood would be an orchard.
+  constexpr int kSidestepPercent = 85;
+  Region planted(canvas.box);
   for (const Cell at : members(area)) {
-    if (has_choice && dice.fork(1).roll(at, 100) < kGapPercent) continue;
     const auto grove = static_cast<std::size_t>(dice.field(at, kGroveScale)) * props.size() / 100;
     const bool stray = dice.fork(2).roll(at, 100) < kStrayPercent;
     const Prop& prop = stray ? *dice.fork(3).pick(at, props) : *props[grove];
-    if (has_room(canvas, prop, at, area)) canvas.put(prop, at);
+    const bool in_line = prop.foot.x > 1 && planted[at + kSouth * prop.foot.y];
+    if (in_line && dice.fork(1).roll(at, 100) < kSidestepPercent) continue;
+    if (!has_room(canvas, prop, at, area)) continue;
+    canvas.put(prop, at);
+    planted.set(at, true);
   }
 }
 
@@ -82,7 +85,7 @@ void plant_beds(Canvas& canvas, int count, const Terrain& soil, const Props& cro
   for (const Cell at : dice.shuffled(members(area))) {
     if (count == 0) return;
     const Box bed{at, at + Cell{2 + dice.fork(1).roll(at, 3), 1 + dice.fork(2).roll(at, 2)}};
-    const auto clear = [&](Cell c) { return area[c] && !canvas.built[c] && !canvas.littered[c]; };
+    const auto clear = [&](Cell c) { return area[c] && !canvas.built[c] && !canvas.littered[c] && !canvas.shaded[c]; };
     if (!bed.grown(1).all_of(clear) || !bed.all_of([&](Cell c) { return canvas.vacant(c); }))
       continue;
     if (!can_be_walked_round(canvas, bed)) continue;

@@ -81,8 +81,7 @@ void add_windows(Canvas& canvas, const House& house, const Prop& window, Span do
   }
 }
 
-void add_roof(Canvas& canvas, const House& house, const std::string& roof, Span door,
-              const Dice& dice) {
+void add_roof(Canvas& canvas, const House& house, const std::string& roof, Span door, const HouseStyle& style, const Dice& dice) {
   const TileArt& art = *canvas.art;
   const Cell eaves = house.at + Cell{0, kEavesRow + extra_rows(house)};
   canvas.attach(art.prop("roof_" + roof), eaves, {house.width, 0});
@@ -92,6 +91,10 @@ void add_roof(Canvas& canvas, const House& house, const std::string& roof, Span 
   }
   const bool chimney_left = door.first > house.width / 2 || dice.roll(house.at, 2) == 0;
   canvas.attach(art.prop("chimney"), eaves + Cell{chimney_left ? 1 : house.width - 2, 2});
+  if (!style.perches.empty() && dice.fork(2).roll(house.at, 3) > 0) {
+    const Cell ridge = eaves + Cell{chimney_left ? house.width - 2 : 1, 3};
+    canvas.attach(*dice.fork(3).pick(house.at, style.perches), ridge);
+  }
   if (exit != nullptr || dice.fork(1).roll(house.at, 2) == 0) {
     const char* size = door.count == 1 ? "gable_" : "wide_gable_";
     canvas.attach(art.prop(size + roof), eaves + Cell{door.first - 1, 0});
@@ -111,6 +114,30 @@ std::optional<House> largest_around(const Canvas& canvas, const Exit& exit) {
   return std::nullopt;
 }
 
+Span shut_door(const House& house, const Dice& dice) {
+  return {(house.width - dice.fork(2).roll(house.at, 2)) / 2, 1};
+}
+
+Box yard_of(const House& house) {
+  const Box plot = rows_of(house, kSolidRows);
+  return {plot.low - Cell{1, 2}, plot.high + kEast};
+}
+
+/// A cottage is in nobody's way, and its roof hides no road.
+bool suits(const Canvas& canvas, const House& house, const Region& area, const Region& roads) {
+  const auto is_spare = [&](Cell c) { return !roads[c] && !canvas.kept[c] && !canvas.built[c]; };
+  return rows_of(house, kSolidRows).all_of([&](Cell c) { return area[c] && !canvas.barred[c]; }) &&
+         rows_of(house, kAllRows).all_of(is_spare) && fits(canvas, house, {}) &&
+         yard_of(house).all_of([&](Cell c) { return !canvas.built[c] && !canvas.shaded[c]; });
+}
+
+void lay_doorsteps(Canvas& canvas, Cell first, const Region& roads) {
+  constexpr int kMost = 3;
+  for (Cell cell = first; first.y - cell.y < kMost && !roads[cell]; cell = cell + kSouth) {
+    if (canvas.walkable(cell)) canvas.put(canvas.art->prop("stepping_stones"), cell);
+  }
+}
+
 }  // namespace
 
 void build_house(Canvas& canvas, const House& house, const HouseStyle& style, const Dice& dice) {
@@ -120,23 +147,25 @@ void build_house(Canvas& canvas, const House& house, const HouseStyle& style, co
       house.roof.empty() ? dice.fork(1).pick(house.at, style.roofs) : house.roof;
   const Exit* exit = door_of(canvas, house);
   const Span door = exit != nullptr ? Span{exit->mouth.low.x - house.at.x, exit->mouth.width()}
-                                    : Span{(house.width - dice.fork(2).roll(house.at, 2)) / 2, 1};
+                                    : shut_door(house, dice);
   const Cell doorstep = house.at + Cell{door.first, 0};
 
   canvas.put(art.prop("wall_" + wall), house.at, {house.width, kSolidRows + extra_rows(house)});
   if (house.two_storeys)
     canvas.attach(art.prop("beam"), house.at + Cell{0, kEavesRow}, {house.width, 0});
+  if (door.first > 1 && dice.fork(4).roll(house.at, 3) == 0) canvas.attach(art.prop("ivy"), house.at);
   const bool is_church = exit != nullptr && exit->interior == kChurch;
   add_windows(canvas, house, art.prop(is_church ? "window_church" : "window_" + wall), door);
   canvas.attach(art.prop(exit == nullptr   ? "door_shut"
                          : door.count == 1 ? "door"
                                            : "wide_door"),
                 doorstep);
-  add_roof(canvas, house, roof, door, dice.fork(3));
+  add_roof(canvas, house, roof, door, style, dice.fork(3));
   if (const Trade* trade = trade_of(exit)) {
     const std::string sign = std::string(door.count == 1 ? "" : "wide_") + trade->sign;
     canvas.attach(art.prop(sign), doorstep + Cell{door.count - 2, kEavesRow});
   }
+  canvas.shaded.set(rows_of(house, kAllRows), true);
   if (exit != nullptr) mark_exit(canvas, *exit, nullptr);
   for (const Cell cell : rows_of(house, kSolidRows)) canvas.open(cell);
 }
@@ -155,21 +184,17 @@ void house_the_doors(Canvas& canvas, const HouseStyle& style, const Dice& dice) 
 void build_cottages(Canvas& canvas, int count, const Region& area, const Terrain& road,
                     const HouseStyle& style, const Dice& dice) {
   const std::vector<Cell> plots = dice.shuffled(members(area));
-  const auto is_road = [&](Cell cell) { return canvas.has(cell, road); };
-  constexpr int kLongestPath = 9;
-  for (int path = 1; path <= kLongestPath; path += 2) {
+  const Region roads = region_where(canvas.box, [&](Cell cell) { return canvas.has(cell, road); });
+  constexpr int kFarthestFromRoad = 11;
+  for (int reach = 1; reach <= kFarthestFromRoad; reach += 2) {
+    const Region near_road = grown(roads, reach);
     for (const Cell at : plots) {
-      if (count == 0) return;
       const House house{at, 4 + dice.roll(at, 3), dice.fork(1).roll(at, 5) == 0};
-      const Box plot = rows_of(house, kSolidRows);
-      const Cell gate = at + Cell{house.width / 2, -1};
-      const bool is_remote = Box::around(gate, path).all_of([&](Cell c) { return !is_road(c); });
-      const Box yard{plot.low - Cell{1, 2}, plot.high + Cell{1, 2}};
-      if (is_remote || !plot.all_of([&](Cell c) { return area[c] && !is_road(c); })) continue;
-      if (!fits(canvas, house, {}) || !yard.all_of([&](Cell c) { return !canvas.built[c]; }))
-        continue;
+      if (count == 0) return;
+      if (!near_road[at + Cell{house.width / 2, -1}] || !suits(canvas, house, area, roads)) continue;
       build_house(canvas, house, style, dice);
-      for (const Cell cell : Box{yard.low, plot.high + kEast}) canvas.open(cell);
+      for (const Cell cell : yard_of(house)) canvas.open(cell);
+      lay_doorsteps(canvas, house.at + Cell{shut_door(house, dice).first, -1}, roads);
       --count;
     }
   }

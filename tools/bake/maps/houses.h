@@ -13,6 +13,8 @@ namespace bake::maps {
 struct HouseStyle {
   std::vector<std::string> walls{"plaster"};
   std::vector<std::string> roofs{"red"};
+  /// What may be found on a roof: a weathercock, a gull, a cat.
+  std::vector<const Prop*> perches;
 };
 
 struct House {

@@ -229,6 +229,7 @@ constexpr Verb kVerbs[] = {
     {"slivers", [](Work& w) { open_slivers(w.canvas, w.words.number()); }},
     {"connect", join},
     {"style", style},
+    {"perches", [](Work& w) { w.settings.house_style.perches = w.props(); }},
     {"house", house},
     {"houses", [](Work& w) { house_the_doors(w.canvas, w.settings.house_style, w.dice); }},
     {"cottages", cottages},

@@ -50,7 +50,7 @@ void add_lattice(std::vector<Junction>& junctions, const Canvas& canvas, const M
   for (const Junction& junction : junctions) extent = extent.including(junction.at);
   extent = extent.grown(style.spacing / 2).within(canvas.inner.grown(-2));
   const int least_gap = style.spacing * 3 / 4;
-  const int jitter = style.square ? 0 : style.spacing / 5;
+  const int jitter = style.square ? 0 : style.spacing / 4;
   const Cell count{std::max(1, (extent.width() + 2) / style.spacing),
                    std::max(1, (extent.height() + 2) / style.spacing)};
   for (const Cell index : Box{{0, 0}, count}) {
@@ -119,7 +119,7 @@ void prune(std::vector<Passage>& passages, const std::vector<Junction>& junction
   }
 }
 
-void dig_passage(Region& dug, Cell from, Cell to, const MazeStyle& style, const Dice& dice) {
+void dig_passage(Region& dug, Region& spine, Cell from, Cell to, const MazeStyle& style, const Dice& dice) {
   if (style.square) {
     const Cell corner = dice.roll(from + to, 2) == 0 ? Cell{from.x, to.y} : Cell{to.x, from.y};
     dug.set(Box::between(from, corner).grown(style.width / 2), true);
@@ -127,6 +127,7 @@ void dig_passage(Region& dug, Cell from, Cell to, const MazeStyle& style, const 
     return;
   }
   for (const Cell cell : meander(std::array{from, to}, dice)) {
+    spine.set(cell, true);
     dab(dug, cell, style.width + (dice.field(cell, 5) > 62 ? 1 : 0));
   }
 }
@@ -155,12 +156,16 @@ void carve_maze(Canvas& canvas, const MazeStyle& style, const Dice& dice) {
 
   Region dug(canvas.box);
   for (const Passage& passage : passages) {
-    dig_passage(dug, junctions[passage.from].at, junctions[passage.to].at, style, dice.fork(5));
+    dig_passage(dug, canvas.spine, junctions[passage.from].at, junctions[passage.to].at, style, dice.fork(5));
   }
   for (const Junction& junction : junctions) {
     if (junction.needed || dug[junction.at]) dig_chamber(dug, junction, style, dice.fork(6));
   }
-  for (const Cell cell : members(dug)) canvas.open(cell);
+  for (const Cell cell : members(dug)) {
+    const auto on_spine = [&](Cell near) { return canvas.spine[near]; };
+    const bool is_path = on_spine(cell) || std::ranges::any_of(kSteps, [&](Cell s) { return on_spine(cell + s); });
+    if (style.square || is_path || canvas.is_well_inside(cell)) canvas.open(cell);
+  }
 }
 
 void open_slivers(Canvas& canvas, int height) {

@@ -98,7 +98,7 @@ std::vector<Cell> meander(std::span<const Cell> points, const Dice& dice) {
   for (std::size_t i = 1; i < points.size(); ++i) {
     const std::vector<Cell> straight = trace(points[i - 1], points[i]);
     for (std::size_t k = kStride; k + kStride < straight.size(); k += kStride) {
-      go_to(shaken(straight[k], 6, 2, dice));
+      go_to(shaken(straight[k], 7, 3, dice));
     }
     go_to(points[i]);
   }

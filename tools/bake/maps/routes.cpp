@@ -12,6 +12,7 @@ namespace {
 
 // What a step costs the road builder.
 constexpr int kAlongRoad = 3;
+constexpr int kAlongSpine = 6;
 constexpr int kOverFloor = 10;
 constexpr int kBesideWall = 8;
 constexpr int kThroughWild = 30;
@@ -64,6 +65,7 @@ class RoadBuilder {
     if (canvas_.impassable(cell)) return kThroughWaterOrWall;
     if (!canvas_.floor[cell]) return kThroughWild;
     if (&canvas_.surface(cell) == style_.surface) return kAlongRoad;
+    if (canvas_.spine[cell]) return kAlongSpine;
     const bool roomy = Box::around(cell, 1).all_of([&](Cell c) { return canvas_.walkable(c); });
     const int unevenness = style_.straight ? 0 : dice_.field(cell, 3) / 6;
     return kOverFloor + (roomy ? 0 : kBesideWall) + unevenness;
@@ -116,6 +118,7 @@ class RoadBuilder {
   void lay(const std::vector<Cell>& way, bool is_road) {
     Region verge(canvas_.box);
     Region road(canvas_.box);
+    if (!canvas_.sails) lay_bridgeheads(way);
     for (const Cell cell : way) {
       if (!canvas_.floor[cell]) dab(verge, cell, kCutting);
       if (is_road && costs_[cell] != kAlongRoad) dab(road, cell, style_.width);
@@ -130,6 +133,16 @@ class RoadBuilder {
       canvas_.open(cell);
       canvas_.paint(cell, *style_.surface);
     }
+  }
+
+  /// A bridge rests on one tile of each bank.
+  void lay_bridgeheads(const std::vector<Cell>& way) {
+    const auto is_wet = [&](Cell cell) { return canvas_.surface(cell).footing == Footing::kWater; };
+    std::vector<Cell> banks;
+    for (std::size_t i = 1; i < way.size(); ++i) {
+      if (is_wet(way[i - 1]) != is_wet(way[i])) banks.push_back(way[is_wet(way[i]) ? i - 1 : i]);
+    }
+    for (const Cell bank : banks) canvas_.paint(bank, *style_.deck);
   }
 
   void make_passable(Cell cell) {

@@ -42,6 +42,8 @@ struct Terrain {
   /// Whether it is the next course of the terrain before it, which gives a wall its height: it
   /// appears by itself wherever that one continues to the south.
   bool is_course = false;
+  /// Whether it is plain green, on which anything may grow or be built.
+  bool is_meadow = false;
   /// The tile id that tells a battle on the field which background to show, or 0.
   int topography = 0;
 };

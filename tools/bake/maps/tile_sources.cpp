@@ -76,19 +76,20 @@ Band read_band(const Sheet& sheet, std::string_view text) {
   return band;
 }
 
-/// terrain="ground|water|wall|course" edge="SPREAD WOBBLE" square="yes" bands="BAND; BAND"
+/// terrain="meadow|ground|water|wall|course" edge="SPREAD WOBBLE" square="yes" bands="BAND; BAND"
 /// topography="ID". The picture is its variants side by side.
 Terrain read_terrain(const Sheet& sheet) {
   const std::string role = sheet.attribute("terrain");
   const std::vector<int> edge = sheet.numbers("edge", {0, 0});
   Terrain terrain{.name = sheet.name(),
-                  .footing = role == "ground"  ? Footing::kGround
+                  .footing = role == "ground" || role == "meadow" ? Footing::kGround
                              : role == "water" ? Footing::kWater
                                                : Footing::kWall,
                   .square = !sheet.attribute("square").empty(),
                   .spread = static_cast<float>(edge[0]),
                   .wobble = static_cast<float>(edge[1]),
                   .is_course = role == "course",
+                  .is_meadow = role == "meadow",
                   .topography = sheet.numbers("topography", {0})[0]};
   for (int column = 0; column < sheet.size().x; ++column) {
     terrain.variants.push_back(sheet.tile({column, 0}));
