@@ -101,7 +101,9 @@ class AreaReader {
   bool is(Footing footing, Cell cell) const { return canvas_.surface(cell).footing == footing; }
 
   bool is_corner(Cell cell) const {
-    const auto ends = [&](Cell step) { return !canvas_.floor[cell + step] || !canvas_.floor[cell - step]; };
+    const auto ends = [&](Cell step) {
+      return !canvas_.floor[cell + step] || !canvas_.floor[cell - step];
+    };
     return canvas_.floor[cell] && ends(kNorth) && ends(kEast);
   }
 

@@ -25,7 +25,7 @@ struct Order {
   /// For a part of the field, each area map's file name and the map it shows.
   std::map<std::string, std::string> area_maps;
 
-  [[nodiscard]] std::string tileset_file() const { return recipe.maps.front() + ".png"; }
+  [[nodiscard]] const std::string& tileset_name() const { return recipe.maps.front(); }
 };
 
 std::vector<Recipe> load_recipes(const Folders& folders) {
@@ -103,9 +103,11 @@ std::vector<Layer> with_cover(const Product& product, const Order& order, const 
 void write_order(const Order& order, const TileArt& art, const Folders& folders) {
   const Product product(order, art);
   const auto folder = folders.assets / "maps";
-  write(folder / order.tileset_file(), product.tileset.png());
+  for (int sheet = 0; sheet < product.tileset.sheets(); ++sheet) {
+    write(folder / Tileset::file(order.tileset_name(), sheet), product.tileset.png(sheet));
+  }
   for (const auto& [name, layers] : product.files) {
-    write(folder / (name + ".tmx"), tmx_text(layers, product.tileset, order.tileset_file()));
+    write(folder / (name + ".tmx"), tmx_text(layers, product.tileset, order.tileset_name()));
   }
   for (const auto& [file, map] : order.area_maps) {
     std::filesystem::create_directories(folders.assets / "pictures");
@@ -116,7 +118,7 @@ void write_order(const Order& order, const TileArt& art, const Folders& folders)
 }
 
 Job job_for(const Order& order, std::uint64_t art_fingerprint) {
-  Job job{.outputs = {"maps/" + order.tileset_file()}};
+  Job job{.outputs = {"maps/" + Tileset::file(order.tileset_name(), 0)}};
   for (const std::string& map : order.recipe.maps) job.outputs.push_back("maps/" + map + ".tmx");
   for (const auto& [cover, maps] : order.covers) job.outputs.push_back("maps/" + cover + ".tmx");
   for (const auto& [file, map] : order.area_maps) job.outputs.push_back("pictures/" + file);

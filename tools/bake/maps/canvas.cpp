@@ -119,9 +119,10 @@ void Canvas::keep(Cell cell) {
 
 void Canvas::put(const Prop& prop, Cell at, Cell size) {
   const Box picture = prop.picture_at(at, size);
+  const Prop* look = &art->look_of(prop, at);
   if (prop.is_flat()) {
     littered.set(picture, true);
-    props.push_back({&prop, picture, kFarthest, kFarthest});
+    props.push_back({look, picture, kFarthest, kFarthest});
     return;
   }
   const Box foot = prop.foot_at(at, size);
@@ -129,7 +130,7 @@ void Canvas::put(const Prop& prop, Cell at, Cell size) {
     if (!kept[cell]) built.set(cell, true);
   }
   shaded.set({{foot.low.x, foot.high.y + 1}, {foot.high.x, picture.high.y}}, true);
-  props.push_back({&prop, picture, at.y, foot.high.y + 1});
+  props.push_back({look, picture, at.y, foot.high.y + 1});
 }
 
 void Canvas::attach(const Prop& prop, Cell at, Cell size) {

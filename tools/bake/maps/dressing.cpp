@@ -56,7 +56,8 @@ void pack(Canvas& canvas, const Props& props, const Region& area, const Dice& di
     const auto grove = static_cast<std::size_t>(dice.field(at, kGroveScale)) * props.size() / 100;
     const bool stray = dice.fork(2).roll(at, 100) < kStrayPercent;
     const Prop& prop = stray ? *dice.fork(3).pick(at, props) : *props[grove];
-    const bool in_line = prop.foot.x > 1 && planted[at + kSouth * prop.foot.y];
+    const Box foot = prop.foot_at(at);
+    const bool in_line = foot.width() > 1 && planted[at + kSouth * foot.height()];
     if (in_line && dice.fork(1).roll(at, 100) < kSidestepPercent) continue;
     if (!has_room(canvas, prop, at, area)) continue;
     canvas.put(prop, at);
@@ -85,7 +86,9 @@ void plant_beds(Canvas& canvas, int count, const Terrain& soil, const Props& cro
   for (const Cell at : dice.shuffled(members(area))) {
     if (count == 0) return;
     const Box bed{at, at + Cell{2 + dice.fork(1).roll(at, 3), 1 + dice.fork(2).roll(at, 2)}};
-    const auto clear = [&](Cell c) { return area[c] && !canvas.built[c] && !canvas.littered[c] && !canvas.shaded[c]; };
+    const auto clear = [&](Cell c) {
+      return area[c] && !canvas.built[c] && !canvas.littered[c] && !canvas.shaded[c];
+    };
     if (!bed.grown(1).all_of(clear) || !bed.all_of([&](Cell c) { return canvas.vacant(c); }))
       continue;
     if (!can_be_walked_round(canvas, bed)) continue;

@@ -81,7 +81,8 @@ void add_windows(Canvas& canvas, const House& house, const Prop& window, Span do
   }
 }
 
-void add_roof(Canvas& canvas, const House& house, const std::string& roof, Span door, const HouseStyle& style, const Dice& dice) {
+void add_roof(Canvas& canvas, const House& house, const std::string& roof, Span door,
+              const HouseStyle& style, const Dice& dice) {
   const TileArt& art = *canvas.art;
   const Cell eaves = house.at + Cell{0, kEavesRow + extra_rows(house)};
   canvas.attach(art.prop("roof_" + roof), eaves, {house.width, 0});
@@ -153,7 +154,8 @@ void build_house(Canvas& canvas, const House& house, const HouseStyle& style, co
   canvas.put(art.prop("wall_" + wall), house.at, {house.width, kSolidRows + extra_rows(house)});
   if (house.two_storeys)
     canvas.attach(art.prop("beam"), house.at + Cell{0, kEavesRow}, {house.width, 0});
-  if (door.first > 1 && dice.fork(4).roll(house.at, 3) == 0) canvas.attach(art.prop("ivy"), house.at);
+  if (door.first > 1 && dice.fork(4).roll(house.at, 3) == 0)
+    canvas.attach(art.prop("ivy"), house.at);
   const bool is_church = exit != nullptr && exit->interior == kChurch;
   add_windows(canvas, house, art.prop(is_church ? "window_church" : "window_" + wall), door);
   canvas.attach(art.prop(exit == nullptr   ? "door_shut"
@@ -191,7 +193,8 @@ void build_cottages(Canvas& canvas, int count, const Region& area, const Terrain
     for (const Cell at : plots) {
       const House house{at, 4 + dice.roll(at, 3), dice.fork(1).roll(at, 5) == 0};
       if (count == 0) return;
-      if (!near_road[at + Cell{house.width / 2, -1}] || !suits(canvas, house, area, roads)) continue;
+      if (!near_road[at + Cell{house.width / 2, -1}] || !suits(canvas, house, area, roads))
+        continue;
       build_house(canvas, house, style, dice);
       for (const Cell cell : yard_of(house)) canvas.open(cell);
       lay_doorsteps(canvas, house.at + Cell{shut_door(house, dice).first, -1}, roads);

@@ -175,7 +175,7 @@ std::vector<Layer> cover_layers(const Canvas& canvas, const Prop* veil, Tileset&
 }
 
 std::string tmx_text(const std::vector<Layer>& layers, const Tileset& tileset,
-                     const std::string& tileset_file) {
+                     const std::string& tileset_name) {
   const Box& box = layers.front().tiles.box();
   std::string text = fmt::format(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -183,7 +183,11 @@ std::string tmx_text(const std::vector<Layer>& layers, const Tileset& tileset,
       "height=\"{1}\" tilewidth=\"{2}\" tileheight=\"{2}\" infinite=\"0\" nextlayerid=\"{3}\">\n",
       box.width(), box.height(), kTilePixels, layers.size() + 1);
   text += tileset_element(kFirstMark, kMarksFile, kMarkCount, 1);
-  text += tileset_element(kFirstPicture, tileset_file, Tileset::kColumns, tileset.rows());
+  for (int sheet = 0; sheet < tileset.sheets(); ++sheet) {
+    text +=
+        tileset_element(kFirstPicture + sheet * Tileset::kSheetTiles,
+                        Tileset::file(tileset_name, sheet), Tileset::kColumns, tileset.rows(sheet));
+  }
   int id = 0;
   for (const Layer& layer : layers) text += layer_element(layer, ++id);
   return text + "</map>\n";

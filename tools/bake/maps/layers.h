@@ -25,9 +25,9 @@ struct Layer {
 [[nodiscard]] std::vector<Layer> cover_layers(const Canvas& canvas, const Prop* veil,
                                               Tileset& tileset);
 
-/// The layers as a TMX file whose tiles are in the picture `tileset_file`.
+/// The layers as a TMX file whose tiles are on the sheets of `tileset_name`.
 [[nodiscard]] std::string tmx_text(const std::vector<Layer>& layers, const Tileset& tileset,
-                                   const std::string& tileset_file);
+                                   const std::string& tileset_name);
 
 /// The picture of the hidden layers' tiles, which only map editors show.
 inline constexpr const char* kMarksFile = "marks.png";

@@ -119,7 +119,8 @@ void prune(std::vector<Passage>& passages, const std::vector<Junction>& junction
   }
 }
 
-void dig_passage(Region& dug, Region& spine, Cell from, Cell to, const MazeStyle& style, const Dice& dice) {
+void dig_passage(Region& dug, Region& spine, Cell from, Cell to, const MazeStyle& style,
+                 const Dice& dice) {
   if (style.square) {
     const Cell corner = dice.roll(from + to, 2) == 0 ? Cell{from.x, to.y} : Cell{to.x, from.y};
     dug.set(Box::between(from, corner).grown(style.width / 2), true);
@@ -156,14 +157,16 @@ void carve_maze(Canvas& canvas, const MazeStyle& style, const Dice& dice) {
 
   Region dug(canvas.box);
   for (const Passage& passage : passages) {
-    dig_passage(dug, canvas.spine, junctions[passage.from].at, junctions[passage.to].at, style, dice.fork(5));
+    dig_passage(dug, canvas.spine, junctions[passage.from].at, junctions[passage.to].at, style,
+                dice.fork(5));
   }
   for (const Junction& junction : junctions) {
     if (junction.needed || dug[junction.at]) dig_chamber(dug, junction, style, dice.fork(6));
   }
   for (const Cell cell : members(dug)) {
     const auto on_spine = [&](Cell near) { return canvas.spine[near]; };
-    const bool is_path = on_spine(cell) || std::ranges::any_of(kSteps, [&](Cell s) { return on_spine(cell + s); });
+    const bool is_path =
+        on_spine(cell) || std::ranges::any_of(kSteps, [&](Cell s) { return on_spine(cell + s); });
     if (style.square || is_path || canvas.is_well_inside(cell)) canvas.open(cell);
   }
 }

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "bake/maps/dice.h"
+
 namespace bake::maps {
 namespace {
 
@@ -66,6 +68,15 @@ const Terrain& TileArt::terrain(std::string_view name) const {
 const Prop& TileArt::prop(std::string_view name) const {
   if (const auto found = props_.find(name); found != props_.end()) return found->second;
   throw std::runtime_error(fmt::format("there is no prop \"{}\"", name));
+}
+
+const Prop& TileArt::look_of(const Prop& prop, Cell cell) const {
+  std::vector<const Prop*> looks{&prop};
+  for (;;) {
+    const auto other = props_.find(fmt::format("{}-{}", prop.name, looks.size() + 1));
+    if (other == props_.end()) return *Dice(prop.name).pick(cell, looks);
+    looks.push_back(&other->second);
+  }
 }
 
 }  // namespace bake::maps

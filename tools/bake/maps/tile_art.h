@@ -82,6 +82,8 @@ class TileArt {
   /// These two throw std::runtime_error for an unknown name.
   [[nodiscard]] const Terrain& terrain(std::string_view name) const;
   [[nodiscard]] const Prop& prop(std::string_view name) const;
+  /// The prop, or one of its other looks ("oak-2", "oak-3"), as chance has it on that tile.
+  [[nodiscard]] const Prop& look_of(const Prop& prop, Cell cell) const;
 
  private:
   std::vector<Terrain> terrains_;

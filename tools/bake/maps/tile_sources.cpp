@@ -83,8 +83,8 @@ Terrain read_terrain(const Sheet& sheet) {
   const std::vector<int> edge = sheet.numbers("edge", {0, 0});
   Terrain terrain{.name = sheet.name(),
                   .footing = role == "ground" || role == "meadow" ? Footing::kGround
-                             : role == "water" ? Footing::kWater
-                                               : Footing::kWall,
+                             : role == "water"                    ? Footing::kWater
+                                                                  : Footing::kWall,
                   .square = !sheet.attribute("square").empty(),
                   .spread = static_cast<float>(edge[0]),
                   .wobble = static_cast<float>(edge[1]),

@@ -1,5 +1,6 @@
 #include "bake/maps/tileset.h"
 
+#include <fmt/format.h>
 #include <png.h>
 
 #include <stdexcept>
@@ -27,7 +28,18 @@ int Tileset::add(const Stack& stack) {
 
 const Tile& Tileset::tile(int number) const { return tiles_[static_cast<std::size_t>(number - 1)]; }
 
-int Tileset::rows() const { return (static_cast<int>(tiles_.size()) + kColumns - 1) / kColumns; }
+int Tileset::sheets() const {
+  return (static_cast<int>(tiles_.size()) + kSheetTiles - 1) / kSheetTiles;
+}
+
+int Tileset::rows(int sheet) const {
+  const int count = std::min(kSheetTiles, static_cast<int>(tiles_.size()) - sheet * kSheetTiles);
+  return (count + kColumns - 1) / kColumns;
+}
+
+std::string Tileset::file(std::string_view name, int sheet) {
+  return fmt::format("{}-{}.png", name, sheet + 1);
+}
 
 const Tile* Tileset::edge(const Terrain& terrain, Neighbours neighbours) {
   const auto [known, is_new] = edges_.try_emplace({terrain.order, neighbours});
@@ -38,14 +50,15 @@ const Tile* Tileset::edge(const Terrain& terrain, Neighbours neighbours) {
   return known->second ? &*known->second : nullptr;
 }
 
-std::string Tileset::png() const {
+std::string Tileset::png(int sheet) const {
   constexpr std::size_t kSide = kTilePixels;
   constexpr std::size_t kWidth = kColumns * kSide;
-  std::vector<Pixel> pixels(kWidth * kSide * static_cast<std::size_t>(rows()));
-  for (std::size_t i = 0; i < tiles_.size(); ++i) {
+  std::vector<Pixel> pixels(kWidth * kSide * static_cast<std::size_t>(rows(sheet)));
+  const auto first = static_cast<std::size_t>(sheet * kSheetTiles);
+  for (std::size_t i = 0; i < kSheetTiles && first + i < tiles_.size(); ++i) {
     Pixel* corner = pixels.data() + i / kColumns * kSide * kWidth + i % kColumns * kSide;
     for (std::size_t row = 0; row < kSide; ++row) {
-      std::copy_n(tiles_[i].data() + row * kSide, kSide, corner + row * kWidth);
+      std::copy_n(tiles_[first + i].data() + row * kSide, kSide, corner + row * kWidth);
     }
   }
   return encode_png(pixels, kWidth);

@@ -1,4 +1,4 @@
-/// The tiles that one recipe's maps use, gathered into one picture.
+/// The tiles that one recipe's maps use, gathered into a few pictures.
 #pragma once
 
 #include <deque>
@@ -17,19 +17,25 @@ using Stack = std::vector<const Tile*>;
 
 class Tileset {
  public:
+  /// The tiles are spread over sheets of this size, which the game decodes side by side.
   static constexpr int kColumns = 16;
+  static constexpr int kSheetTiles = 8 * kColumns;
 
   /// The number, from 1, of the tile that looks like the stack; 0 if that is empty. Stacks that
   /// look alike share a tile.
   int add(const Stack& stack);
   [[nodiscard]] const Tile& tile(int number) const;
-  [[nodiscard]] int rows() const;
+  [[nodiscard]] int sheets() const;
+  /// Sheets count from 0. Only the last is not full.
+  [[nodiscard]] int rows(int sheet) const;
 
   /// The terrain's edge for those neighbours, or null if nothing of it shows. It lives as long as
   /// the tileset.
   const Tile* edge(const Terrain& terrain, Neighbours neighbours);
 
-  [[nodiscard]] std::string png() const;
+  [[nodiscard]] std::string png(int sheet) const;
+  /// The file of a sheet of the tileset `name`.
+  [[nodiscard]] static std::string file(std::string_view name, int sheet);
 
  private:
   std::deque<Tile> tiles_;

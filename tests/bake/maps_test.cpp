@@ -1,0 +1,141 @@
+#include "bake/checks/maps.h"
+
+#include <gmock/gmock.h>
+
+#include "bake/maps/layers.h"
+#include "bake/maps/layout.h"
+
+namespace bake::maps {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+Tile plain(Pixel colour) {
+  Tile tile;
+  tile.fill(colour);
+  return tile;
+}
+
+const TileArt& small_art() {
+  const auto terrain = [](const char* name, Footing footing, Pixel colour) {
+    return Terrain{.name = name, .footing = footing, .variants = {plain(colour)}, .wobble = 3};
+  };
+  static const TileArt art({terrain("grass", Footing::kGround, 0xff00ff00),
+                            terrain("water", Footing::kWater, 0xff0000ff),
+                            terrain("planks", Footing::kGround, 0xff804000)},
+                           {Prop{.name = "tree",
+                                 .size = {1, 2},
+                                 .foot = {1, 1},
+                                 .tiles = {plain(0x80004000), plain(0x80006000)}}});
+  return art;
+}
+
+constexpr Cell kSouthStart{12, 16};
+constexpr Cell kNorthStart{20, 40};
+
+Layout lay_out_text(std::string_view text) {
+  static const Site site{.starts = {kSouthStart, kNorthStart}};
+  const base::DataFile file{"test.recipe", text};
+  return lay_out(read_recipes({&file, 1}).front(), small_art(), site);
+}
+
+Region walkable(const Canvas& canvas) {
+  return region_where(canvas.box, [&](Cell cell) { return canvas.walkable(cell); });
+}
+
+TEST(MapRecipes, AMistakeIsReportedWithItsPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"map a\n  paint lava", "test.recipe:2: a: there is no terrain \"lava\""},
+      {"map a\n  open : rect 1,2", "test.recipe:2: a: the step ends too soon"},
+      {"map a\n  put tree 1,2 3", "test.recipe:2: a: what is \"3\" for?"},
+      {"map a\n  only b put tree 1,2", "test.recipe:2: the recipe does not make b"},
+      {"theme t x\n  put $x 1,2\nmap a\n  t bush",
+       "test.recipe:4: test.recipe:2: a: there is no prop"},
+      {"theme t\n  t\nmap a\n  t", "test.recipe:1: the theme uses itself"},
+      {"map a\n  close : rect 0,30 99,30\n  connect - 1 planks", "no way leads to tile 20,40"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { (void)lay_out_text(text); },
+                ThrowsMessage<base::DataError>(HasSubstr(message)));
+  }
+}
+
+TEST(MapRecipes, APassageIsTheOnlyWayAndAGateShutsItOnOneVariant) {
+  const Layout layout = lay_out_text(R"(map open shut
+  passage 15,30
+  paint water : rect 0,22 99,24
+  maze 7 3; connect - 1 planks
+  only shut gate tree 15,30)");
+  EXPECT_TRUE(flood(walkable(layout.maps.at("open")), kSouthStart)[kNorthStart]);
+  EXPECT_FALSE(flood(walkable(layout.maps.at("shut")), kSouthStart)[kNorthStart]);
+}
+
+TEST(MapRecipes, ScatteringNeverCutsOffAnyGround) {
+  const Layout layout = lay_out_text("map a\n  open; scatter 600 tree : floor");
+  const Region open = walkable(layout.shared);
+  EXPECT_GT(layout.shared.props.size(), 100U);
+  EXPECT_EQ(members(flood(open, kSouthStart)), members(open));
+}
+
+TEST(MapLayers, TheGroundIsOpaqueAndOnlyTheTopOfATreeCoversTheParty) {
+  const Layout layout = lay_out_text("map a\n  open; paint water : blob 18,25 3,3; put tree 10,20");
+  Tileset tileset;
+  const std::vector<Layer> layers = map_layers(layout.shared, 1, tileset);
+  const Layer cover = cover_layers(layout.shared, nullptr, tileset).front();
+  for (const Cell cell : layout.shared.box) {
+    ASSERT_TRUE(is_opaque(tileset.tile(layers.front().tiles[cell]))) << describe(cell);
+    ASSERT_EQ(cover.tiles[cell] != 0, (cell == Cell{10, 21})) << describe(cell);
+  }
+  EXPECT_NE((layers.back().tiles[{10, 20}]), 0);
+  EXPECT_EQ((layers.back().tiles[{10, 21}]), 0);
+}
+
+/// The checks pass on the baked maps (CTest runs them), so these spoil a map and expect a report.
+class WalkingCheck : public testing::Test {
+ protected:
+  void set(const std::string& map, const Box& tiles, bool open) {
+    world_.maps.at(map).open.set(tiles, open);
+  }
+
+  std::vector<std::string> problems_of(void (*check)(const WalkedMaps&, Report&)) const {
+    Report report;
+    check(world_, report);
+    return report.problems();
+  }
+
+ private:
+  WalkedMaps world_ = WalkedMaps::load(Folders::of_this_build());
+};
+
+TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
+  ASSERT_THAT(problems_of(check_walking), IsEmpty());
+  set("dungeon2_1", Box::around({14, 24}, 2), false);
+  set("town7_2", Box::around({12, 24}, 0), true);
+  set("town3_4", Box::around({49, 54}, 0), false);
+  set("town1_2", Box::around({39, 50}, 0), false);
+  const auto problems = problems_of(check_walking);
+  EXPECT_THAT(
+      problems,
+      Contains("dungeon2_1.tmx: tile 14,24 (696, 1152): the talk target cannot be reached"));
+  EXPECT_THAT(problems, Contains(AllOf(HasSubstr("town7_2.tmx"), HasSubstr("should be shut off"))));
+  EXPECT_THAT(problems, Contains("town3_4.tmx: tile 49,54 (2376, 2592): the start is solid"));
+  EXPECT_THAT(problems,
+              Contains(AllOf(HasSubstr("tile 39,50"), HasSubstr("walks through a wall"))));
+}
+
+TEST_F(WalkingCheck, NoticesABlockedStoryAndAWayRoundATrigger) {
+  ASSERT_THAT(problems_of(check_story_route), IsEmpty());
+  set("dungeon2_4", {{0, 1}, {99, 99}}, false);
+  set("dungeon5_1", {{13, 25}, {17, 29}}, true);
+  const auto problems = problems_of(check_story_route);
+  EXPECT_THAT(problems, Contains(HasSubstr("story 5: nothing that can be reached")));
+  EXPECT_THAT(problems, Contains(AllOf(HasSubstr("dungeon5_1.tmx"),
+                                       HasSubstr("without treading the trigger of story 23"))));
+}
+
+}  // namespace
+}  // namespace bake::maps
