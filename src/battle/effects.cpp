@@ -14,11 +14,14 @@ using engine::Vec2;
 
 constexpr Vec2 kStageCentre{360, 910};
 constexpr Vec2 kCutInCentre{360, 914};
+// A cut-in rushes in from the right, in this share of its time.
+constexpr Vec2 kCutInRun{720, 0};
+constexpr double kCutInRunShare = 0.12;
 
 // From the middle of an enemy's picture or a member's window.
 constexpr Vec2 kEnemyEffectOffset{0, -30};
 constexpr Vec2 kEnemyFigureOffset{-5, -10};
-constexpr Vec2 kMemberFigureOffset{-110, 20};
+constexpr Vec2 kMemberFigureOffset{-95, 20};
 
 constexpr float kDigitPitch = 50;
 constexpr Vec2 kFigureRise{0, 30};
@@ -53,7 +56,8 @@ void Effects::effect_anime(const Effect& effect, std::vector<Vec2> places,
 
 void Effects::cut_in(Character who, engine::Seconds duration, engine::Callback done) {
   remove_children();
-  add<Sprite>(kCutInCentre, fmt::format("critical{}.jpg", number_of(who)));
+  add<Sprite>(kCutInCentre + kCutInRun, fmt::format("critical{}.jpg", number_of(who)))
+      .run(engine::move_to(duration * kCutInRunShare, kCutInCentre));
   clear_after(duration, std::move(done));
 }
 
