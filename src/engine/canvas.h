@@ -54,12 +54,16 @@ class Canvas {
   void add(Shape shape, Rect box, float opacity);
   void push_clip(const Rect& box);
   void pop_clip() { clips_.pop_back(); }
+  /// Says that a picture will soon be drawn, so that it can be decoded in the meantime.
+  void announce(const Picture& picture) { announced_.push_back(&picture); }
 
   [[nodiscard]] const std::vector<Stroke>& strokes() const { return strokes_; }
+  [[nodiscard]] const std::vector<const Picture*>& announced() const { return announced_; }
   friend bool operator==(const Canvas&, const Canvas&) = default;
 
  private:
   std::vector<Stroke> strokes_;
+  std::vector<const Picture*> announced_;
   std::vector<Rect> clips_{kScreen};
 };
 

@@ -7,6 +7,13 @@
 #include "engine/canvas.h"
 
 namespace engine {
+namespace {
+
+/// Smaller pictures are decoded in less time than it takes to start a thread for it.
+constexpr float kSlowPicturePixels = 256 * 256;
+constexpr size_t kFramesAhead = 5;
+
+}  // namespace
 
 Sprite::Sprite(Node& parent, std::string_view picture) : Node(parent) { set_picture(picture); }
 
@@ -24,15 +31,30 @@ Size Sprite::size() const { return {crop_.width, crop_.height}; }
 void Sprite::play(std::vector<Frame> frames, Seconds per_frame) {
   stop_playing();
   if (frames.empty()) return;
-  set_picture(frames.front().picture, frames.front().crop);
+  show_frame(frames, 0);
   animation_.every(per_frame, [this, frames = std::move(frames), shown = size_t{0}]() mutable {
     shown = (shown + 1) % frames.size();
-    set_picture(frames[shown].picture, frames[shown].crop);
+    show_frame(frames, shown);
   });
+}
+
+void Sprite::stop_playing() {
+  animation_.stop();
+  coming_.clear();
+}
+
+void Sprite::show_frame(const std::vector<Frame>& frames, size_t index) {
+  set_picture(frames[index].picture, frames[index].crop);
+  coming_.clear();
+  if (!picture_ || picture_->size.width * picture_->size.height < kSlowPicturePixels) return;
+  for (size_t next = index + 1; next < frames.size() && next <= index + kFramesAhead; ++next) {
+    if (const Picture* picture = assets().picture(frames[next].picture)) coming_.push_back(picture);
+  }
 }
 
 void Sprite::draw(Canvas& canvas, const Placement& placement) const {
   draw_share(canvas, placement, 1);
+  for (const Picture* picture : coming_) canvas.announce(*picture);
 }
 
 void Sprite::draw_share(Canvas& canvas, const Placement& placement, float share) const {

@@ -30,7 +30,7 @@ class Sprite : public Node {
   /// Shows the frames in turn, round and round, starting now with the first.
   void play(std::vector<Frame> frames, Seconds per_frame);
   /// Stays on the current frame.
-  void stop_playing() { animation_.stop(); }
+  void stop_playing();
 
  protected:
   void draw(Canvas& canvas, const Placement& placement) const override;
@@ -38,9 +38,12 @@ class Sprite : public Node {
   void draw_share(Canvas& canvas, const Placement& placement, float share) const;
 
  private:
+  void show_frame(const std::vector<Frame>& frames, size_t index);
+
   std::string name_;
   const Picture* picture_ = nullptr;
   Crop crop_;
+  std::vector<const Picture*> coming_;  ///< The next few frames, if they are slow to decode.
   Timer animation_{*this};
 };
 

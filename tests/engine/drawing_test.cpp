@@ -121,6 +121,21 @@ TEST_F(Drawing, PicturesFollowTheLanguageAndAMissingOneIsOnlyNoted) {
   EXPECT_THAT(assets.missing(), ElementsAre("none.png", "none.tmx"));
 }
 
+TEST_F(Drawing, ALargeAnimationIsDecodedAheadAndMaySkipFrames) {
+  std::vector<Frame> frames;
+  for (const Color color : {kRed, kGreen, kBlue}) {
+    frames.push_back({"large" + std::to_string(frames.size()) + ".png", {}});
+    write_picture("pictures/" + frames.back().picture, 300, 300, {color});
+  }
+  scene().add<Sprite>({150, 150}).play(frames, 1);
+  EXPECT_EQ(frame().announced().size(), 2U);
+  EXPECT_EQ(pixel(150, 150), kRed);
+  wait(2.5);
+  EXPECT_EQ(pixel(150, 150), kBlue);
+  wait(2);
+  EXPECT_EQ(pixel(150, 150), kGreen);
+}
+
 TEST_F(Drawing, OnlyAChangeOnScreenMakesANewFrame) {
   auto& label = scene().add<Label>({100, 100}, "text", TextStyle{});
   auto& far_away = scene().add<Sprite>({5000, 100}, "red.png");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 #include "app/touch_spots.h"
 #include "base/files.h"
@@ -104,7 +105,12 @@ void heaviest_battle_effect(benchmark::State& state) {
       effects.effect_anime(effect, {{130, 930}, {360, 930}, {590, 930}}, kEffectTick,
                            [&] { done = true; });
       std::vector<double> times;
-      while (!done) times.push_back(frame_time(player));
+      while (!done) {
+        times.push_back(frame_time(player));
+        // What is left of the frame is when the coming pictures are decoded.
+        std::this_thread::sleep_for(
+            std::chrono::duration<double, std::milli>(1000.0 / 60 - times.back()));
+      }
       const double mean = std::reduce(times.begin(), times.end()) / std::ssize(times);
       if (mean < heaviest_mean) continue;
       heaviest_mean = mean;

@@ -50,6 +50,7 @@ void Painter::paint(const Canvas& canvas) {
   } else {
     strokes = {std::prev(backdrop.base()), strokes.end()};
   }
+  for (const Picture* picture : canvas.announced()) textures_.decode_ahead(picture->path);
   textures_.load(pictures_in(strokes));
   for (const Stroke& stroke : strokes) {
     const SDL_Rect clip = to_sdl(stroke.clip);

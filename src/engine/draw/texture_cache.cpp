@@ -4,7 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <future>
+#include <array>
 
 #include "base/log.h"
 #include "engine/typeface.h"
@@ -74,16 +74,10 @@ Surface decode(const std::string& path) {
 
 }  // namespace
 
-/// A picture and all that can be learnt of it without the renderer, and so on any thread.
-struct TextureCache::Pixels {
-  explicit Pixels(Surface picture) : surface(std::move(picture)) {
-    if (!surface) return;
-    entry = {nullptr, inked_area(*surface), cells_in(surface->w), find_opaque_cells(*surface)};
-  }
-
-  Surface surface;
-  Entry entry;
-};
+TextureCache::Pixels::Pixels(Surface picture) : surface(std::move(picture)) {
+  if (!surface) return;
+  entry = {nullptr, inked_area(*surface), cells_in(surface->w), find_opaque_cells(*surface)};
+}
 
 TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // Before any thread would do so.
@@ -103,23 +97,37 @@ bool TextureCache::Entry::is_opaque(const Crop& piece) const {
 }
 
 const TextureCache::Entry& TextureCache::picture(const std::string& path) {
-  if (!pictures_.contains(path)) keep(path, Pixels(decode(path)));
+  if (!pictures_.contains(path)) load(std::array{&path});
   Entry& entry = pictures_.at(path);
   entry.last_frame = frame_;
   return entry;
 }
 
+void TextureCache::decode_ahead(const std::string& path) {
+  start_decoding(path, std::launch::async);
+}
+
 void TextureCache::load(std::span<const std::string* const> paths) {
-  std::vector<std::pair<const std::string*, std::future<Pixels>>> decoding;
+  // The first is decoded here, so the usual single new picture starts no thread.
+  auto where = std::launch::deferred;
   for (const std::string* path : paths) {
-    const auto [entry, is_new] = pictures_.try_emplace(*path);
-    entry->second.last_frame = frame_;
-    if (!is_new) continue;
-    // The first is decoded on this thread, so the usual single new picture starts no other.
-    const auto where = decoding.empty() ? std::launch::deferred : std::launch::async;
-    decoding.emplace_back(path, std::async(where, [path] { return Pixels(decode(*path)); }));
+    start_decoding(*path, where);
+    if (!pictures_.contains(*path)) where = std::launch::async;
   }
-  for (auto& [path, pixels] : decoding) keep(*path, pixels.get());
+  for (const std::string* path : paths) {
+    if (auto started = decoding_.extract(*path)) keep(*path, started.mapped().pixels.get());
+  }
+}
+
+void TextureCache::start_decoding(const std::string& path, std::launch where) {
+  if (const auto found = pictures_.find(path); found != pictures_.end()) {
+    found->second.last_frame = frame_;
+    return;
+  }
+  Decoding& decoding = decoding_[path];
+  decoding.last_frame = frame_;
+  if (decoding.pixels.valid()) return;
+  decoding.pixels = std::async(where, [path] { return Pixels(decode(path)); });
 }
 
 void TextureCache::keep(const std::string& path, Pixels pixels) {
@@ -136,6 +144,11 @@ const TextureCache::Entry& TextureCache::text(const std::shared_ptr<const TextBl
 }
 
 void TextureCache::end_frame() {
+  std::erase_if(decoding_, [this](const auto& started) {
+    // Dropping one that is still under way would wait for it.
+    return started.second.last_frame != frame_ &&
+           started.second.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
   std::erase_if(texts_, [](const auto& text) { return text.first.use_count() == 1; });
   while (picture_bytes_ > kBudgetBytes) {
     const auto oldest = std::ranges::min_element(

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -34,6 +35,9 @@ class TextureCache {
 
   explicit TextureCache(SDL_Renderer& renderer);
 
+  /// Starts decoding a picture in the background. It is forgotten unless each frame asks again
+  /// until it is drawn.
+  void decode_ahead(const std::string& path);
   /// Decodes side by side those of the pictures that are not here yet.
   void load(std::span<const std::string* const> paths);
 
@@ -45,13 +49,25 @@ class TextureCache {
   void end_frame();
 
  private:
-  struct Pixels;
+  /// A picture and all that can be learnt of it without the renderer, and so on any thread.
+  struct Pixels {
+    explicit Pixels(Surface picture);
 
+    Surface surface;
+    Entry entry;
+  };
+  struct Decoding {
+    std::future<Pixels> pixels;
+    std::uint64_t last_frame = 0;
+  };
+
+  void start_decoding(const std::string& path, std::launch where);
   void keep(const std::string& path, Pixels pixels);
   Entry upload(Pixels pixels);
 
   SDL_Renderer& renderer_;
   std::unordered_map<std::string, Entry> pictures_;
+  std::map<std::string, Decoding> decoding_;
   std::map<std::shared_ptr<const TextBlock>, Entry> texts_;
   size_t picture_bytes_ = 0;
   std::uint64_t frame_ = 1;
