@@ -14,9 +14,6 @@ using namespace tarnwick;
 /// Real time that a tick gives the network, which knows nothing of the virtual clock.
 constexpr int kNetworkWaitMs = 20;
 
-// TODO: turn on once every asset is baked.
-constexpr bool kMissingAssetsFail = false;
-
 }  // namespace
 
 HeadlessGame::HeadlessGame(std::uint64_t seed, std::string data_folder)
@@ -73,9 +70,7 @@ void HeadlessGame::tick() {
 }
 
 void HeadlessGame::check_assets() const {
-  if (kMissingAssetsFail && !assets.missing().empty()) {
-    throw Failure(*assets.missing().begin() + " is missing");
-  }
+  if (!assets.missing().empty()) throw Failure(*assets.missing().begin() + " is missing");
 }
 
 void HeadlessGame::wait(engine::Seconds time) {
