@@ -77,6 +77,7 @@ BattleSpell parse_spell(const base::Row& row) {
   spell.remedy.boosted = row.flag("boosted");
   if (given(row, "grants")) spell.remedy.grants = meaning(row, row.cell("grants"), kStatusWords);
   spell.effect = parse_effect_number(row, "effect");
+  spell.on_party = parse_effect_number(row, "on_party");
   spell.sound = text_or_none(row, "sound");
   return spell;
 }

@@ -89,7 +89,8 @@ struct BattleSpell {
   std::optional<Affliction> inflicts;
   Remedy remedy;
   int effect = 0;     ///< Played when it acts on enemies; 0 for none.
-  std::string sound;  ///< Played when an enemy casts it on the party.
+  int on_party = 0;   ///< The effect when an enemy casts it on the party.
+  std::string sound;  ///< Played with that effect.
 };
 
 /// A row of items.tsv.

@@ -30,8 +30,8 @@ void strike(Turn& turn, const BattleSpell* spell, bool deadly) {
       member.lose_turn();
     }
   }
-  Beat& beat =
-      turn.play(kStruckEffect, victims, deadly ? Beat::Impact::kDeadly : Beat::Impact::kHit);
+  const int effect = spell != nullptr ? spell->on_party : kStruckEffect;
+  Beat& beat = turn.play(effect, victims, deadly ? Beat::Impact::kDeadly : Beat::Impact::kHit);
   beat.sound = spell != nullptr ? spell->sound : deadly ? "battle_critical2.mp3" : "efse100.mp3";
   turn.land(figures);
 }
@@ -67,7 +67,7 @@ void Enemy_Mahou_Attack(Turn& turn, const BattleSpell& spell) {
     administer(turn, spell.remedy, spell.effect);
   } else if (spell.inflicts) {
     const std::vector<Slot> victims = turn.within_scope(fight.standing_members());
-    turn.play(kStruckEffect, victims, Beat::Impact::kHit).sound = spell.sound;
+    turn.play(spell.on_party, victims, Beat::Impact::kHit).sound = spell.sound;
     afflict(turn, *spell.inflicts, victims);
   } else {
     strike(turn, &spell, false);
