@@ -25,6 +25,8 @@ class MapScene : public engine::Scene, public MapHooks, private ConversationRunn
   void quiz_room() override;
   [[nodiscard]] MapPoint leader_position() const override { return stage_.party().tile(); }
   [[nodiscard]] bool stepping() const override;
+  /// The map, area and entry, and the story as it stands now.
+  [[nodiscard]] Situation situation() const;
 
  protected:
   /// Builds the area that the store names; throws base::DataError when there is none.
@@ -39,8 +41,6 @@ class MapScene : public engine::Scene, public MapHooks, private ConversationRunn
 
   // ---- For their use ----
 
-  /// The map, area and entry, and the story as it stands now.
-  [[nodiscard]] Situation situation() const;
   [[nodiscard]] Game& game() const { return game_; }
   [[nodiscard]] Stage& stage() { return stage_; }
   [[nodiscard]] Hud& hud() { return hud_; }

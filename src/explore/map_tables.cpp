@@ -117,6 +117,17 @@ bool is_taken(const TalkTarget& target, const Situation& now) {
 
 }  // namespace
 
+bool MapRow::marks_stage(int story) const {
+  const NumberSet& stages = when.story;
+  return stages.contains(story) && !stages.contains(story + 1) && stages.ranges().size() == 1 &&
+         stages.first() >= story - 1;
+}
+
+bool TalkTarget::carries_story(int story) const {
+  constexpr int kStoryConversations = 100;
+  return conversation / kStoryConversations == 1 && marks_stage(story);
+}
+
 std::optional<int> treasure_number(int conversation) {
   constexpr int kNumbersPerKind = 50;
   for (const int first : {200, 300}) {

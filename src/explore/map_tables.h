@@ -35,6 +35,8 @@ struct MapRow {
   base::Line line;
 
   [[nodiscard]] bool holds(const Situation& now) const { return map == now.map && when.holds(now); }
+  /// Whether the row is a step of the story at that stage, not something that is there for long.
+  [[nodiscard]] bool marks_stage(int story) const;
 };
 
 /// A row of layouts.tsv.
@@ -93,6 +95,9 @@ struct TalkTarget : MapRow {
   Marker marker = Marker::kTalk;  ///< "talk" or "notice".
   MapPoint marker_position;
   FarReach reach;  ///< "sides": also faced from two tiles to the left or right.
+
+  /// Whether it is a talk of the story that waits for that stage.
+  [[nodiscard]] bool carries_story(int story) const;
 };
 
 /// The number under which the conversation of a chest (200 to 249) or of a hidden item (300 to 349)

@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "drive/playthrough/playthrough.h"
 #include "drive/scenario.h"
 
 int main(int argc, char** argv) {
@@ -16,10 +17,26 @@ int main(int argc, char** argv) {
       ->type_name("DIR");
   program.add_flag_callback(
       "--verbose", [] { base::set_verbose(true); }, "Log what the game does");
-  program.add_option("FILE", files, "Scenario files")->required();
+  auto* task = program.add_option_group("What to play")->require_option(1);
+  task->add_option("FILE", files, "Scenario files");
+  auto* whole_game =
+      task->add_flag("--playthrough")->description("The whole game, with a row for each stage");
+  std::string language = "ja";
+  std::string shots_folder;
+  program.add_option("--language", language, "The language to play through in")
+      ->check(CLI::IsMember({"ja", "en"}))
+      ->needs(whole_game);
+  program.add_option("--shots", shots_folder, "Photograph each stage and boss into this folder")
+      ->type_name("DIR")
+      ->needs(whole_game);
+  whole_game->excludes(program.get_option("--data-dir"));
   CLI11_PARSE(program, argc, argv);
 
   drive::Tally tally;
+  if (*whole_game) {
+    const auto tongue = language == "en" ? drive::Language::kEnglish : drive::Language::kJapanese;
+    drive::play_through({options.seed, tongue, shots_folder, options.print}, tally);
+  }
   for (const std::string& file : files) {
     if (const auto text = base::read_file(file)) {
       drive::run_scenario({file, *text}, options, tally);

@@ -1,6 +1,7 @@
 // A player's eyes and finger on a headless game. What cannot be done throws Failure.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,11 @@ class Player : public HeadlessGame {
   void tap(engine::Node& node);
   /// Taps the `nth` button with that picture, counted from 1.
   void push(std::string_view picture, int nth = 1);
+  /// Taps the button that stands for `value`, where the buttons with that picture list `values`.
+  template <typename T>
+  void push_entry(std::string_view picture, const std::vector<T>& values, const T& value) {
+    push(picture, static_cast<int>(std::ranges::find(values, value) - values.begin()) + 1);
+  }
   void push_text(std::string_view part);
   /// Presses an arrow of the cross key, lets go and waits until the step has ended.
   void step(tarnwick::Direction direction, int times = 1);

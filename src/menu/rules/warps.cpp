@@ -44,13 +44,17 @@ std::string announcement(const Store& store, const Warp& warp) {
   return text(store, warp.remedy().message, character_name(warp.user).in(store), name.in(store));
 }
 
+bool is_return_barred(const Store& store) {
+  return std::ranges::count(kStagesWithoutReturn, store.get(key::story_flg)) > 0;
+}
+
 WarpVerdict dungeon_check(const Store& store, const Warp& warp, bool has_escape) {
   using enum WarpVerdict;
   const int map = store.get(key::lastmap);
   if (map == kShrineRoom) return kNotNow;
   if (warp.is_escape()) return has_escape ? kAllowed : kNotHere;
   if (map_kind(map) == MapKind::kDungeon) return kNotHere;
-  return std::ranges::count(kStagesWithoutReturn, store.get(key::story_flg)) ? kNotNow : kAllowed;
+  return is_return_barred(store) ? kNotNow : kAllowed;
 }
 
 void commit_warp(Store& store, const Warp& warp) {

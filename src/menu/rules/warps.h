@@ -32,6 +32,9 @@ struct Warp {
 /// Who chants or uses what.
 [[nodiscard]] std::string announcement(const Store& store, const Warp& warp);
 
+/// Whether the story keeps the party where it is.
+[[nodiscard]] bool is_return_barred(const Store& store);
+
 enum class WarpVerdict { kAllowed, kNotNow, kNotHere };
 
 /// `has_escape` tells whether the current map is a dungeon with a way out.

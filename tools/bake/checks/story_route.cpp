@@ -30,18 +30,6 @@ struct Visit {
   Region reached;
 };
 
-/// Whether the row is a step of the story at that stage, not something that is there for long.
-bool marks_stage(const tarnwick::MapRow& row, int story) {
-  const tarnwick::NumberSet& stages = row.when.story;
-  return stages.contains(story) && !stages.contains(story + 1) && stages.ranges().size() == 1 &&
-         stages.first() >= story - 1;
-}
-
-bool is_story_talk(const tarnwick::TalkTarget& target, int story) {
-  constexpr int kStoryConversations = 100;
-  return target.conversation / kStoryConversations == 1 && marks_stage(target, story);
-}
-
 /// Where the party stands as each stage begins.
 std::map<int, Arrival> stage_beginnings() {
   namespace script = tarnwick::script;
@@ -78,9 +66,9 @@ class Stage {
     for (const MapKind kind : kKinds) {
       for (const auto& target : map_tables(kind).talk_targets) check_talk(target, visits);
       for (const auto& event : map_tables(kind).events) {
-        if (is_trigger(event) && marks_stage(event, story_))
+        if (is_trigger(event) && event.marks_stage(story_))
           check_trigger(event, visits, beginning);
-        if (!is_trigger(event) && marks_stage(event, story_)) note_arrival(event, visits);
+        if (!is_trigger(event) && event.marks_stage(story_)) note_arrival(event, visits);
       }
     }
     if (!goes_on_)
@@ -114,7 +102,7 @@ class Stage {
   }
 
   void check_talk(const tarnwick::TalkTarget& target, const std::vector<Visit>& visits) {
-    if (!is_story_talk(target, story_)) return;
+    if (!target.carries_story(story_)) return;
     const bool reached = std::ranges::any_of(visits, [&](const Visit& visit) {
       return std::ranges::count(visit.occasion->targets, &target) > 0 &&
              can_use(target, visit.reached);

@@ -1,0 +1,102 @@
+#include "drive/playthrough/report.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+
+namespace drive {
+namespace {
+
+constexpr int kOpeningStage = 3;
+constexpr int kMostExtraFights = 20;
+
+struct Milestone {
+  int story;
+  int level;
+};
+constexpr std::array<Milestone, 2> kMilestones{{{46, 20}, {91, 40}}};
+constexpr int kLevelTolerance = 5;
+
+/// Fewer fights than this may well go by without a scratch.
+constexpr int kFightsThatTell = 8;
+/// The share of the party's HP that an ordinary fight should cost at the least, on average.
+constexpr double kLeastDamage = 0.02;
+
+constexpr std::string_view kColumns = "{:>5} {:>5} {:>7} {:>6} {:>6} {:>5} {:>7} {:>7} {:>6} {:>6}";
+
+template <typename Figure>
+double mean(const std::vector<BattleResult>& battles, Figure BattleResult::*figure) {
+  double sum = 0;
+  for (const BattleResult& battle : battles) sum += battle.*figure;
+  return sum / static_cast<double>(battles.size());
+}
+
+std::string percent(double share) { return fmt::format("{:.0f}%", 100 * share); }
+
+std::string columns(std::string_view name, const StageRecord& stage) {
+  const auto& fights = stage.fights;
+  return fmt::format(kColumns, name, stage.level, stage.money, stage.steps,
+                     fights.size() + stage.bosses.size(), stage.extra_fights, stage.defeats(),
+                     fmt::format("{:.1f}", stage.minutes),
+                     fights.empty() ? "-" : fmt::format("{:.1f}", mean(fights, &BattleResult::rounds)),
+                     fights.empty() ? "-" : percent(mean(fights, &BattleResult::damage_taken)));
+}
+
+}  // namespace
+
+int StageRecord::defeats() const {
+  return static_cast<int>(std::ranges::count(fights, false, &BattleResult::won) +
+                          std::ranges::count(bosses, false, &BattleResult::won));
+}
+
+std::string table_heading() {
+  return fmt::format(kColumns, "story", "level", "money", "steps", "fights", "extra", "defeats",
+                     "minutes", "rounds", "damage") +
+         "  boss\n";
+}
+
+std::string table_row(const StageRecord& stage) {
+  std::string row = columns(std::to_string(stage.story), stage);
+  if (!stage.bosses.empty()) {
+    const BattleResult& last = stage.bosses.back();
+    row += fmt::format("  {} rounds, down to {}", last.rounds, percent(last.lowest_hp));
+  }
+  return row + "\n";
+}
+
+std::string table_total(const std::vector<StageRecord>& stages) {
+  StageRecord total;
+  for (const StageRecord& stage : stages) {
+    total.level = stage.level;
+    total.money = stage.money;
+    total.steps += stage.steps;
+    total.fights.insert(total.fights.end(), stage.fights.begin(), stage.fights.end());
+    total.extra_fights += stage.extra_fights;
+    total.bosses.insert(total.bosses.end(), stage.bosses.begin(), stage.bosses.end());
+    total.minutes += stage.minutes;
+  }
+  return columns("all", total) + "\n";
+}
+
+std::vector<std::string> imbalances(const StageRecord& stage) {
+  std::vector<std::string> found;
+  if (stage.story == kOpeningStage && stage.defeats() > 0) {
+    found.emplace_back("an opening fight was lost");
+  }
+  if (stage.extra_fights > kMostExtraFights) {
+    found.push_back(fmt::format("it took {} extra fights", stage.extra_fights));
+  }
+  for (const auto [story, level] : kMilestones) {
+    if (stage.story == story && std::abs(stage.level - level) > kLevelTolerance) {
+      found.push_back(fmt::format("level {} is too far from {}", stage.level, level));
+    }
+  }
+  if (std::ssize(stage.fights) >= kFightsThatTell &&
+      mean(stage.fights, &BattleResult::damage_taken) < kLeastDamage) {
+    found.emplace_back("its ordinary fights cost next to nothing");
+  }
+  return found;
+}
+
+}  // namespace drive

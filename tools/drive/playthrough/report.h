@@ -1,0 +1,37 @@
+// What a play-through has cost, stage by stage, and whether that is within the game's limits.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "drive/playthrough/battle_hands.h"
+
+namespace drive {
+
+/// Everything done while "story_flg" had one value, including what a defeat undid.
+struct StageRecord {
+  int story = 0;
+  // The leader's level and the money when the stage began.
+  int level = 0;
+  int money = 0;
+  int steps = 0;
+  /// The random encounters.
+  std::vector<BattleResult> fights;
+  /// Those of them that were sought out, to grow after a defeat.
+  int extra_fights = 0;
+  /// Every try at the stage's story battles.
+  std::vector<BattleResult> bosses;
+  double minutes = 0;
+
+  [[nodiscard]] int defeats() const;
+};
+
+[[nodiscard]] std::string table_heading();
+[[nodiscard]] std::string table_row(const StageRecord& stage);
+/// The sums of the table's columns, with the level and the money of the last stage.
+[[nodiscard]] std::string table_total(const std::vector<StageRecord>& stages);
+
+/// Where the stage breaks a limit of the game's balance, each as a sentence.
+[[nodiscard]] std::vector<std::string> imbalances(const StageRecord& stage);
+
+}  // namespace drive
