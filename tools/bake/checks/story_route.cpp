@@ -66,8 +66,7 @@ class Stage {
     for (const MapKind kind : kKinds) {
       for (const auto& target : map_tables(kind).talk_targets) check_talk(target, visits);
       for (const auto& event : map_tables(kind).events) {
-        if (is_trigger(event) && event.marks_stage(story_))
-          check_trigger(event, visits, beginning);
+        if (is_trigger(event) && event.marks_stage(story_)) check_trigger(event, visits, beginning);
         if (!is_trigger(event) && event.marks_stage(story_)) note_arrival(event, visits);
       }
     }

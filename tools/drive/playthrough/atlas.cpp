@@ -56,8 +56,7 @@ std::vector<Stand> stands_for(const MapEvent* event, const Floor& floor) {
 /// Dijkstra's search, in which each entrance is a node.
 class Atlas::Search {
  public:
-  Search(Atlas& atlas, const std::vector<Destination>& destinations,
-         const Range& range)
+  Search(Atlas& atlas, const std::vector<Destination>& destinations, const Range& range)
       : atlas_(atlas),
         destinations_(destinations),
         range_(range),

@@ -36,7 +36,8 @@ void Chronicle::watch() {
     throw Failure(fmt::format("the story has jumped to {}", story));
   } else if (awaits_scene_ && !photographed_ && !options_.shots_folder.empty()) {
     const std::string page = player_.store.get(key::text);
-    if (!player_.director().fading() && !page.empty() && player_.sees_text(page)) photograph_stage();
+    if (!player_.director().fading() && !page.empty() && player_.sees_text(page))
+      photograph_stage();
   }
 }
 
@@ -48,7 +49,8 @@ void Chronicle::photograph_stage() {
 void Chronicle::photograph_boss() {
   if (options_.shots_folder.empty()) return;
   const int enemy = player_.store.get(key::eno(battle::kFirstEnemy));
-  player_.shot(fmt::format("{}/stage{:02}-boss{}.png", options_.shots_folder, stage().story, enemy));
+  player_.shot(
+      fmt::format("{}/stage{:02}-boss{}.png", options_.shots_folder, stage().story, enemy));
 }
 
 void Chronicle::close(std::string_view failure) {

@@ -29,8 +29,7 @@ bool is_keeper_of(const TalkTarget& target, Facility facility) {
 
 }  // namespace
 
-Errands::Errands(Player& player)
-    : store_(player.store), atlas_(player) {}
+Errands::Errands(Player& player) : store_(player.store), atlas_(player) {}
 
 Way Errands::way_of_the_story() {
   const auto way = atlas_.find_way(story_destinations(store_.get(key::story_flg)),
@@ -45,8 +44,7 @@ std::optional<Way> Errands::way_to_rest() {
     return (is_keeper_of(target, Facility::kInn) || is_keeper_of(target, Facility::kChurch)) &&
            has_business_at(store_, target);
   };
-  return atlas_.find_way(targets_where(helps),
-                         {.warps = affordable_warps(store_)});
+  return atlas_.find_way(targets_where(helps), {.warps = affordable_warps(store_)});
 }
 
 std::optional<Way> Errands::detour() {
@@ -56,7 +54,8 @@ std::optional<Way> Errands::detour() {
       {kStepsForCrystal, [&](auto& target) { return wants_crystal && is_healing_crystal(target); }},
       {kStepsForSmallTalk,
        [&](auto& target) { return is_small_talk(target) && !spoken_to_.contains(&target); }},
-      {kStepsForHiddenItem, [&](auto& target) { return is_hidden_item(target) && is_untaken(target); }},
+      {kStepsForHiddenItem,
+       [&](auto& target) { return is_hidden_item(target) && is_untaken(target); }},
       {kStepsForChest, [&](auto& target) { return is_chest(target) && is_untaken(target); }},
       {kStepsForBusiness, [&](auto& target) { return has_business_at(store_, target); }},
   };
@@ -71,8 +70,7 @@ std::optional<Way> Errands::nearby(int steps, const TargetFilter& wanted) {
   const auto wanted_here = [&](const TalkTarget& target) {
     return target.map == now.map && target.when.story.contains(now.story) && wanted(target);
   };
-  return atlas_.find_way(targets_where(wanted_here),
-                         {.steps = steps, .same_map = true});
+  return atlas_.find_way(targets_where(wanted_here), {.steps = steps, .same_map = true});
 }
 
 bool Errands::is_untaken(const TalkTarget& target) const {

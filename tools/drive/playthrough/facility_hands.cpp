@@ -48,7 +48,8 @@ bool wants_night(const Store& store, int town) {
 void stay_the_night(Player& player) {
   read_on_and_push(player, kYes);
   player.tap_until([&] { return player.can_walk(); });
-  if (!is_fit(player.store, {.hp = 1, .mp = 1})) throw Failure("the night has not healed the party");
+  if (!is_fit(player.store, {.hp = 1, .mp = 1}))
+    throw Failure("the night has not healed the party");
 }
 
 std::optional<Character> next_to_revive(const Store& store) {
@@ -98,7 +99,8 @@ void make_purchase(Player& player, const std::vector<int>& goods, const Purchase
   player.push("shop_buy.png");
   choose_line(player, goods, purchase.item);
   if (is_stackable(purchase.item)) {
-    for (int count = 1; count < purchase.count; ++count) player.push(fmt::format("no{}.png", count));
+    for (int count = 1; count < purchase.count; ++count)
+      player.push(fmt::format("no{}.png", count));
     player.push(kYes);
   }
   read_on_and_push(player, kYes);

@@ -9,7 +9,8 @@ namespace drive {
 class Player;
 
 /// False for a target that opens none of them.
-[[nodiscard]] bool has_business_at(const tarnwick::Store& store, const tarnwick::TalkTarget& keeper);
+[[nodiscard]] bool has_business_at(const tarnwick::Store& store,
+                                   const tarnwick::TalkTarget& keeper);
 
 /// Does that business, once OK has been pressed at the keeper, up to the keeper's goodbye. Does
 /// nothing at any other target.

@@ -34,7 +34,8 @@ struct Means {
 std::vector<Means> means_at_hand(const Store& store) {
   std::vector<Means> found;
   for (const Character who : party(store)) {
-    const double left = store.get(key::now_mp(who)) / std::max(1.0, 1.0 * store.get(key::max_mp(who)));
+    const double left =
+        store.get(key::now_mp(who)) / std::max(1.0, 1.0 * store.get(key::max_mp(who)));
     for (const int spell : menu::Mahou_Set(store, who)) {
       if (spell == 0 || menu::casting_refusal(store, who, spell)) continue;
       const double price = menu::field_cost(store, who, spell) * std::lerp(kDearMp, kCheapMp, left);

@@ -67,9 +67,10 @@ void Forecast::size_up(Slot slot) {
     for (const EnemyAction& action : enemy.species->actions) {
       const BattleSpell* spell = find_battle_spell(action.spell);
       if (action.command == Command::kDefend || (spell && spell->power == 0)) continue;
-      const int amount = action.hits * estimate([&](base::Random& dice) {
-        return Player_Damage_Calculation(enemy, fight_[member], spell, false, dice);
-      });
+      const int amount =
+          action.hits * estimate([&](base::Random& dice) {
+            return Player_Damage_Calculation(enemy, fight_[member], spell, false, dice);
+          });
       const double share = amount / actions / (is_sweeping(spell) ? 1 : heads);
       worst = std::max<double>(worst, amount);
       mean += share;
@@ -152,7 +153,8 @@ double Forecast::cost(const MemberOrder& given) const {
   if (given.order.command != Command::kItem) return 0;
   if (Dougu_Syurui(given.order.item).use != BattleItem::Use::kSpent) return 0;
   const int price = find_item(given.order.item).buy;
-  return discount * kItemPriceShare * (price > 0 ? std::min(price, kPricelessItem) : kPricelessItem);
+  return discount * kItemPriceShare *
+         (price > 0 ? std::min(price, kPricelessItem) : kPricelessItem);
 }
 
 // Damage shortens the fight. Where it goes matters too: the enemy who falls soonest for the harm
@@ -211,9 +213,9 @@ double Forecast::worth_of_recovery(const MemberOrder& given, const Remedy& remed
   }
   if (remedy.revives()) return (amount + enemy_damage_) * lasting_rounds() / 2;
 
-  const double line = std::clamp(danger_[slot] * (1 + kLowestDangerLine),
-                                 kLowestDangerLine * member.max_hp,
-                                 kHighestDangerLine * member.max_hp);
+  const double line =
+      std::clamp(danger_[slot] * (1 + kLowestDangerLine), kLowestDangerLine * member.max_hp,
+                 kHighestDangerLine * member.max_hp);
   if (member.now_hp >= line) return stakes_ == Stakes::kBoss ? kComfortWorth * amount : 0;
   // A rescue that leaves the member in danger is worth its part.
   const double rescued = std::min(1.0, amount / (line - member.now_hp));

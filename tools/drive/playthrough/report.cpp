@@ -36,11 +36,11 @@ std::string percent(double share) { return fmt::format("{:.0f}%", 100 * share); 
 
 std::string columns(std::string_view name, const StageRecord& stage) {
   const auto& fights = stage.fights;
-  return fmt::format(kColumns, name, stage.level, stage.money, stage.steps,
-                     fights.size() + stage.bosses.size(), stage.extra_fights, stage.defeats(),
-                     fmt::format("{:.1f}", stage.minutes),
-                     fights.empty() ? "-" : fmt::format("{:.1f}", mean(fights, &BattleResult::rounds)),
-                     fights.empty() ? "-" : percent(mean(fights, &BattleResult::damage_taken)));
+  return fmt::format(
+      kColumns, name, stage.level, stage.money, stage.steps, fights.size() + stage.bosses.size(),
+      stage.extra_fights, stage.defeats(), fmt::format("{:.1f}", stage.minutes),
+      fights.empty() ? "-" : fmt::format("{:.1f}", mean(fights, &BattleResult::rounds)),
+      fights.empty() ? "-" : percent(mean(fights, &BattleResult::damage_taken)));
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ std::string table_row(const StageRecord& stage) {
   return row + "\n";
 }
 
-std::string table_total(const std::vector<StageRecord>& stages) {
+StageRecord total_of(const std::vector<StageRecord>& stages) {
   StageRecord total;
   for (const StageRecord& stage : stages) {
     total.level = stage.level;
@@ -76,7 +76,11 @@ std::string table_total(const std::vector<StageRecord>& stages) {
     total.bosses.insert(total.bosses.end(), stage.bosses.begin(), stage.bosses.end());
     total.minutes += stage.minutes;
   }
-  return columns("all", total) + "\n";
+  return total;
+}
+
+std::string table_total(const std::vector<StageRecord>& stages) {
+  return columns("all", total_of(stages)) + "\n";
 }
 
 std::vector<std::string> imbalances(const StageRecord& stage) {

@@ -26,9 +26,11 @@ struct StageRecord {
   [[nodiscard]] int defeats() const;
 };
 
+/// All the stages as one, with the level and the money of the last.
+[[nodiscard]] StageRecord total_of(const std::vector<StageRecord>& stages);
+
 [[nodiscard]] std::string table_heading();
 [[nodiscard]] std::string table_row(const StageRecord& stage);
-/// The sums of the table's columns, with the level and the money of the last stage.
 [[nodiscard]] std::string table_total(const std::vector<StageRecord>& stages);
 
 /// Where the stage breaks a limit of the game's balance, each as a sentence.

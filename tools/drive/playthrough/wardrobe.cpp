@@ -101,7 +101,8 @@ double gain_from(const Store& store, Character who, OutfitSlot slot, int item) {
 }
 
 void dress_party(MenuHands& hands, const Store& store) {
-  while (const auto change = best_change(store)) hands.wear(change->who, change->slot, change->item);
+  while (const auto change = best_change(store))
+    hands.wear(change->who, change->slot, change->item);
 }
 
 std::vector<int> cast_offs(const Store& store) {
