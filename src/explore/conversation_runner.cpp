@@ -78,10 +78,10 @@ void ConversationRunner::show_while_held() {
 void ConversationRunner::kaiwa_restart() {
   window_.pc_event_set(leaf_.page);
   show_while_held();
-  release();
+  ItemGetEnd2();
 }
 
-void ConversationRunner::release() {
+void ConversationRunner::ItemGetEnd2() {
   game_.store.set(key::animestop, 0);
   window_.show_tap_mark();
 }

@@ -52,13 +52,14 @@ class ConversationRunner {
 
   void set_last_page(int page) { last_page_ = page; }
   void show_window(bool visible) { window_.mes_Visible(visible); }
-  /// Hides the window and ignores taps, until `kaiwa_restart` or `release`.
+  /// Hides the window and ignores taps, until `kaiwa_restart` or `ItemGetEnd2`.
   void hold();
   /// Types the page afresh in the plain window, while the taps stay held.
   void show_while_held();
   /// Shows the page with its speaker, from its start.
   void kaiwa_restart();
-  void release();
+  /// Gives the taps back and leaves the window as it is, as at the end of a fanfare.
+  void ItemGetEnd2();
   void ask(int yes_page, int no_page);
 
  private:

@@ -3,6 +3,8 @@
 #include "core/common.h"
 #include "core/game.h"
 #include "core/keys.h"
+#include "core/places.h"
+#include "core/sounds.h"
 #include "engine/scene.h"
 #include "explore/conversation_runner.h"
 #include "explore/script/game_effects.h"
@@ -47,12 +49,39 @@ void CutScene::Anime_Set(engine::Node& node, engine::Action action, Timing timin
   node.run(std::move(action));
 }
 
+void CutScene::wait(Timing timing) {
+  Anime_Set(stage_.screen(), engine::delay(timing.seconds), timing);
+}
+
 void CutScene::play_jingle(std::string_view file, std::string marker) {
   const Common common(game_);
-  common.bgm_select("0");
+  common.bgm_select(kSilence);
   common.se_select(file);
   // The marker is no music's name, so whatever is asked for next starts afresh.
   game_.store.set(key::bgmname, std::move(marker));
+}
+
+void CutScene::RareItemGet(Timing timing) {
+  play_jingle(sound::kFanfare, "rare");
+  wait(timing);
+  conversation_.show_while_held();
+}
+
+void CutScene::yado_set(Timing timing) {
+  play_jingle(sound::kNight, "yado");
+  perform(Rest{});
+  perform(Fade{kCurtain, true, timing});
+}
+
+void CutScene::mamono_houkou(Timing timing) {
+  wait(timing);
+  Common(game_).se_select(sound::kRoar);
+}
+
+void CutScene::town_eventmove1() {
+  // After the conversation the scene's own tick has the party again.
+  if (conversation_.is_open()) stage_.party().CommonPcMove();
+  stage_.march_actors();
 }
 
 // ---- Timed commands ----
@@ -67,27 +96,25 @@ void CutScene::perform(const Fade& fade) {
             fade.timing);
 }
 
-void CutScene::perform(const Wait& wait) {
-  Anime_Set(stage_.screen(), engine::delay(wait.timing.seconds), wait.timing);
-}
+void CutScene::perform(const Wait& pause) { wait(pause.timing); }
 
-void CutScene::perform(const Fanfare& fanfare) {
-  play_jingle("se_rare.mp3", "rare");
-  perform(Wait{fanfare.timing});
-  conversation_.show_while_held();
-}
+void CutScene::perform(const Fanfare& fanfare) { RareItemGet(fanfare.timing); }
 
-void CutScene::perform(const Night& night) {
-  play_jingle("se_yado.mp3", "yado");
-  perform(Rest{});
-  perform(Fade{kCurtain, true, night.timing});
-}
+void CutScene::perform(const Night& night) { yado_set(night.timing); }
+
+void CutScene::perform(const Roar& roar) { mamono_houkou(roar.timing); }
 
 // ---- Figures ----
 
 void CutScene::perform(const Create& create) { stage_.HumCreate2(create); }
 
-void CutScene::perform(const Face& face) { stage_.face(face.who, face.way); }
+void CutScene::perform(const Face& face) {
+  if (face.who.kind == Figure::Kind::kMember) {
+    stage_.party().muki_pc_change(face.who.number, face.way);
+  } else {
+    stage_.muki_npc_change(face.who, face.way);
+  }
+}
 
 void CutScene::perform(const Place& place) {
   stage_.figure(place.who).set_position(to_vec(place.at));
@@ -106,14 +133,10 @@ void CutScene::perform(const Picture& picture) {
   stage_.figure(picture.who).set_picture(picture.file);
 }
 
-void CutScene::perform(const Cycle& cycle) { stage_.cycle(cycle); }
+void CutScene::perform(const Cycle& cycle) { stage_.mjin_start(cycle); }
 
 void CutScene::perform(const March& /*march*/) {
-  event_tick_.every(game_.store.get(key::npcmove), [this] {
-    // Afterwards the scene's own tick has the party again.
-    if (conversation_.is_open()) stage_.party().CommonPcMove();
-    stage_.march_actors();
-  });
+  event_tick_.every(game_.store.get(key::npcmove), [this] { town_eventmove1(); });
 }
 
 void CutScene::perform(const Gather& /*gather*/) {
@@ -144,7 +167,7 @@ void CutScene::perform(const Resume& resume) {
   conversation_.show_window(!resume.hidden);
 }
 
-void CutScene::perform(const Release& /*release*/) { conversation_.release(); }
+void CutScene::perform(const Release& /*release*/) { conversation_.ItemGetEnd2(); }
 
 void CutScene::perform(const Choice& choice) { conversation_.ask(choice.yes_page, choice.no_page); }
 

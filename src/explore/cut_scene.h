@@ -25,13 +25,23 @@ class CutScene {
   void play(std::span<const script::Cue> cues);
   /// Takes the screen from the player and runs `action`, then the handler's next step if asked.
   void Anime_Set(engine::Node& node, engine::Action action, script::Timing timing);
+  void wait(script::Timing timing);
   void play_jingle(std::string_view file, std::string marker);
+  /// The jingle of a rare gift, while its page is shown.
+  void RareItemGet(script::Timing timing);
+  /// A night's rest behind the curtain.
+  void yado_set(script::Timing timing);
+  /// A monster's roar.
+  void mamono_houkou(script::Timing timing);
+  /// The event tick: everyone steps on the spot.
+  void town_eventmove1();
 
   void perform(const script::Walk& walk);
   void perform(const script::Fade& fade);
-  void perform(const script::Wait& wait);
+  void perform(const script::Wait& pause);
   void perform(const script::Fanfare& fanfare);
   void perform(const script::Night& night);
+  void perform(const script::Roar& roar);
 
   void perform(const script::Create& create);
   void perform(const script::Face& face);

@@ -27,6 +27,7 @@ class Procession {
   /// Shows the party as one vessel with that character's pictures.
   void board(std::string character);
 
+  void muki_pc_change(int position, Direction way) const { member(position).face(way); }
   /// Turns the leader for a step, which may yet be blocked.
   void turn(Direction way);
   /// Walks the leader to the next tile and each follower to the tile of the one before him.

@@ -94,7 +94,8 @@ void Stage::HumCreate2(const script::Create& create) {
     sprite = &parent.add<engine::Sprite>(place, script::cycle_picture(actor.look, 1));
   }
   if (actor.frames > 0) {
-    cycle({{Figure::Kind::kActor, actor.number}, actor.look, actor.frames, script::kCycleSeconds});
+    mjin_start(
+        {{Figure::Kind::kActor, actor.number}, actor.look, actor.frames, script::kCycleSeconds});
   }
   sprite->set_visible(!actor.hidden);
   if (create.clear) sprite->set_opacity(0);
@@ -147,13 +148,13 @@ engine::Sprite& Stage::figure(Figure who) {
   return stand_in_;
 }
 
-void Stage::face(Figure who, Direction way) {
+void Stage::muki_npc_change(Figure who, Direction way) {
   engine::Sprite& sprite = figure(who);
   if (auto* walker = dynamic_cast<Walker*>(&sprite)) walker->face(way);
   if (auto* human = dynamic_cast<Human*>(&sprite)) human->ranAnime(way);
 }
 
-void Stage::cycle(const script::Cycle& cycle) {
+void Stage::mjin_start(const script::Cycle& cycle) {
   engine::Sprite& sprite = figure(cycle.who);
   if (cycle.frames == 0) return sprite.stop_playing();
   sprite.play(cycle_frames(cycle.pattern, cycle.frames), cycle.seconds);

@@ -44,9 +44,10 @@ class Stage {
 
   /// A figure that is not here is logged and played by a blank sprite, so that its call-backs come.
   [[nodiscard]] engine::Sprite& figure(script::Figure who);
-  void face(script::Figure who, Direction way);
+  /// Turns an actor or a townsperson.
+  void muki_npc_change(script::Figure who, Direction way);
   /// Starts or stops a loop of pictures, such as a magic circle.
-  void cycle(const script::Cycle& cycle);
+  void mjin_start(const script::Cycle& cycle);
   /// Makes an actor, in place of any other of that number.
   void HumCreate2(const script::Create& create);
   /// Those actors who are characters step on the spot.

@@ -41,8 +41,9 @@ TEST(Script, SpreadsListsOverFiguresAndSteps) {
 TEST(Script, SaysWhereAMistakeIs) {
   for (const std::string line :
        {"page 1 dance", "page 1 walk leader 24 0.3", "page 1 walk nobody 24,48 0.3",
-        "page 1 wait 2", "page 1 face party up down", "page 1 story 3 4", "page 1 handler absent",
-        "page 1 end;", "page 1 if story; end", "page 3+ end", "step 1 end", "conversation 1"}) {
+        "page 1 wait 2", "page 1 face member5 up", "page 1 face party up down", "page 1 story 3 4",
+        "page 1 handler absent", "page 1 end;", "page 1 if story; end", "page 3+ end", "step 1 end",
+        "conversation 1"}) {
     const std::string text = "map 5\nconversation 1\n" + line;
     EXPECT_THAT([&] { parse(text); },
                 testing::ThrowsMessage<base::DataError>(HasSubstr("test.script:3: ")))

@@ -42,6 +42,7 @@ struct Fade { Figure who; bool in = true; Timing timing; };
 struct Wait { Timing timing; };
 struct Fanfare { Timing timing; };
 struct Night { Timing timing; };
+struct Roar { Timing timing; };
 
 // ---- Figures ----
 struct Create { Actor actor; bool on_screen = false; bool clear = false; bool strides = false; };
@@ -85,7 +86,7 @@ struct Title {};
 // clang-format on
 
 using Command =
-    std::variant<Walk, Fade, Wait, Fanfare, Night, Create, Face, Place, Order, Show, Opacity,
+    std::variant<Walk, Fade, Wait, Fanfare, Night, Roar, Create, Face, Place, Order, Show, Opacity,
                  Picture, Cycle, March, Gather, Camera, UseHandler, BeginEvent, Window, Resume,
                  Release, Choice, End, Sound, Music, Story, SetKey, ChangeParty, Give, Rest, Learn,
                  Recalculate, Warp, Battle, Monster, Title>;
@@ -94,6 +95,7 @@ using Command =
 inline constexpr double kCycleSeconds = 0.1;
 inline constexpr double kFanfareSeconds = 9;
 inline constexpr double kNightSeconds = 8;
+inline constexpr double kRoarSeconds = 2;
 
 /// A cycle's picture: `pattern` with the frame, from 1, in place of "{}".
 [[nodiscard]] std::string cycle_picture(std::string_view pattern, int frame);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "core/places.h"
 
 namespace tarnwick::script {
 namespace {
@@ -115,7 +116,8 @@ class Words {
     if (const auto number = base::parse_int(name.substr(digits))) {
       for (const Kind kind : {Kind::kMember, Kind::kActor, Kind::kPerson, Kind::kChest}) {
         const Figure figure{kind, *number};
-        if (figure.name() == name) return figure;
+        const bool exists = kind != Kind::kMember || (*number >= 1 && *number <= kMaxPartySize);
+        if (exists && figure.name() == name) return figure;
       }
     }
     fail(fmt::format("\"{}\" names no figure", name));
@@ -162,7 +164,7 @@ Window parse_window(Words& in) {
 
 Music parse_music(Words& in) {
   if (in.take("map")) return {};
-  return {in.take("off") ? "0" : in.text()};
+  return {in.take("off") ? std::string(kSilence) : in.text()};
 }
 
 ChangeParty parse_party(Words& in) {
@@ -189,6 +191,7 @@ constexpr Verb kVerbs[] = {
     {"wait",        [](Words& in) { in.emit(Wait{in.calling_back(in.seconds())}); }},
     {"fanfare",     [](Words& in) { in.emit(Fanfare{in.calling_back(kFanfareSeconds)}); }},
     {"night",       [](Words& in) { in.emit(Night{in.calling_back(kNightSeconds)}); }},
+    {"roar",        [](Words& in) { in.emit(Roar{in.calling_back(kRoarSeconds)}); }},
     {"create",      [](Words& in) { in.emit(parse_create(in)); }},
     {"face",        [](Words& in) { in.emit_each<Face>(&Words::way); }},
     {"place",       [](Words& in) { in.emit_each<Place>(&Words::point); }},

@@ -4,6 +4,7 @@
 
 #include "bake/checks/assets.h"
 #include "core/human.h"
+#include "core/sounds.h"
 #include "explore/script/rehearsal.h"
 #include "scripts/conversations.h"
 
@@ -56,7 +57,7 @@ class ExplorationCheck {
                              "area1.jpg", "takara1.png", "takara2.png"}) {
       pictures_.emplace(name, "the map scene");
     }
-    for (const char* name : {"se_rare.mp3", "se_yado.mp3", "efse99.mp3"}) {
+    for (const auto name : {sound::kFanfare, sound::kNight, sound::kRoar, sound::kHealing}) {
       sounds_.emplace(name, "the map scene");
     }
     for (const auto& [name, asker] : pictures_) require_picture(name, asker, folders, report_);

@@ -46,6 +46,14 @@ class Inspection {
     return std::ranges::any_of(barred_, [&](Cell cell) { return box.contains(cell); });
   }
 
+  /// Whether a cut-scene of any day walks over this map there.
+  bool is_stage(Cell cell) const {
+    const auto crosses = [&](const Walk& walk) { return std::ranges::count(walk.tiles, cell) > 0; };
+    return std::ranges::any_of(occasions(), [&](const Occasion& other) {
+      return other.name() == occasion_.name() && std::ranges::any_of(other.walks, crosses);
+    });
+  }
+
   bool is_exit(Cell cell) const {
     return std::ranges::any_of(
         occasion_.exits, [&](const auto* exit) { return exit->tiles.contains(point_of(cell)); });
@@ -94,7 +102,8 @@ class Inspection {
         std::ranges::none_of(map_tables(occasion_.kind).entries, starts_here)) {
       fault(at, "the party can walk through the treasure");
     }
-    if (target.kind == tarnwick::TargetKind::kCounter && free_[at + kSouth]) {
+    if (target.kind == tarnwick::TargetKind::kCounter && free_[at + kSouth] &&
+        !is_stage(at + kSouth)) {
       fault(at, "the counter has no desk");
     }
   }

@@ -51,7 +51,9 @@ TargetKind kind_of(const tarnwick::TalkTarget& target, const Site& site) {
   };
   const bool is_person = target.kind == tarnwick::TargetKind::kPerson;
   if (!target.kind) return TargetKind::kSpot;
-  if (target.kind == tarnwick::TargetKind::kCounter) return TargetKind::kCounter;
+  // No desk can stand where a cut-scene needs the floor.
+  const bool has_room = std::ranges::count(site.stage, at + kSouth) == 0;
+  if (target.kind == tarnwick::TargetKind::kCounter && has_room) return TargetKind::kCounter;
   if (has(site.people) || (is_person && has(site.stage))) return TargetKind::kPerson;
   // A giant is faced at his feet, a tile below the middle of his picture.
   if (is_person && std::ranges::count(site.people, at + kNorth) > 0) return TargetKind::kPerson;
