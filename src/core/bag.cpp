@@ -36,17 +36,17 @@ std::optional<int> bag_place_of(const Store& store, int item) {
   return static_cast<int>(found - items.begin()) + 1;
 }
 
-bool bag_is_full(const Store& store) {
+bool item_max_check(const Store& store) {
   return store.get(key::pc_item_cnt) >= store.get(key::max_item);
 }
 
-bool stack_is_full(const Store& store, int item) {
+bool stock_max_check(const Store& store, int item) {
   return store.get(key::stock_item(item)) >= store.get(key::max_stock_item);
 }
 
 bool bag_has_room(const Store& store, int item, int count) {
   if (!is_stackable(item)) return store.get(key::pc_item_cnt) + count <= store.get(key::max_item);
-  return !bag_is_full(store) &&
+  return !item_max_check(store) &&
          store.get(key::stock_item(item)) + count <= store.get(key::max_stock_item);
 }
 
@@ -60,7 +60,7 @@ bool add_to_bag(Store& store, int item, int count) {
   return true;
 }
 
-void remove_bag_place(Store& store, int place) {
+void com_item_delete(Store& store, int place) {
   const int count = store.get(key::pc_item_cnt);
   if (place < 1 || place > count) return;
   for (int gap = place; gap < count; ++gap) {
@@ -79,7 +79,7 @@ void take_from_bag(Store& store, int place, int count) {
     store.set(key::stock_item(item), left);
     if (left > 0) return;
   }
-  remove_bag_place(store, place);
+  com_item_delete(store, place);
 }
 
 bool add_or_owe(Store& store, int item) {
@@ -92,8 +92,8 @@ bool add_or_owe(Store& store, int item) {
   return false;
 }
 
-void add_or_store(Store& store, int item) {
-  if (!bag_is_full(store)) {
+void item_add_hokan_check(Store& store, int item) {
+  if (!item_max_check(store)) {
     append_place(store, item);
     return;
   }

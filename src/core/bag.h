@@ -15,8 +15,10 @@ namespace tarnwick {
 /// The first place that holds an item.
 [[nodiscard]] std::optional<int> bag_place_of(const Store& store, int item);
 
-[[nodiscard]] bool bag_is_full(const Store& store);
-[[nodiscard]] bool stack_is_full(const Store& store, int item);
+/// Whether every place is taken.
+[[nodiscard]] bool item_max_check(const Store& store);
+/// Whether a consumable's stack is full.
+[[nodiscard]] bool stock_max_check(const Store& store, int item);
 
 /// Whether `count` more of an item would be accepted. A full bag refuses even a consumable whose
 /// stack has room.
@@ -27,7 +29,7 @@ bool add_to_bag(Store& store, int item, int count = 1);
 
 /// Empties a place and closes the gap; a stack's count is left to the caller. An owed gift takes
 /// the freed place at the end of the bag.
-void remove_bag_place(Store& store, int place);
+void com_item_delete(Store& store, int place);
 
 /// Takes `count` pieces of the item at a place; the place goes with the last one.
 void take_from_bag(Store& store, int place, int count = 1);
@@ -41,6 +43,6 @@ inline constexpr int kOwedPlaces = 8;
 inline constexpr int kStoragePlaces = 3;
 
 /// Adds an item to the bag or, when that is full, to the storage list. Stacks are not counted.
-void add_or_store(Store& store, int item);
+void item_add_hokan_check(Store& store, int item);
 
 }  // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "core/backup_document.h"
 #include "core/common.h"
+#include "core/departure.h"
 #include "core/game.h"
 #include "core/items.h"
 #include "core/keys.h"
@@ -13,8 +14,6 @@
 
 namespace tarnwick {
 namespace {
-
-constexpr engine::Fade kLoadFade{2};
 
 struct CoinPack {
   Bilingual name;
@@ -105,7 +104,7 @@ bool Common_data::data_load(int slot) const {
   if (!can_load(slot)) return false;
   load_from_slot(game_.store, slot);
   game_.store.flush();
-  game_.router.go(scene_of(map_kind(game_.store.get(key::lastmap))), kLoadFade);
+  start_map_select(game_);
   return true;
 }
 

@@ -83,11 +83,11 @@ const std::map<int, Item>& all_items() {
 
 const Item& find_item(int item) { return record_or_blank(all_items(), item); }
 
-bool can_wear(Character who, int item) {
+bool soubi_check(Character who, int item) {
   return std::ranges::count(find_item(item).wearers, who) > 0;
 }
 
-Bilingual strength_label(int item) {
+Bilingual Get_Soubi_St(int item) {
   if (item == kSpeedDoublingAccessory) return {"", "早さ：２倍"};
   const std::string figure = "：" + std::to_string(find_item(item).strength);
   switch (labelled_stat(item)) {
@@ -105,6 +105,28 @@ Bilingual strength_label(int item) {
       break;
   }
   return {};
+}
+
+std::string Get_Zokusei_Txt(int item) {
+  switch (find_item(item).element) {
+    case Element::kFire:
+      return "属性：炎";
+    case Element::kIce:
+      return "属性：氷";
+    case Element::kThunder:
+      return "属性：雷";
+    case Element::kWind:
+      return "属性：風";
+    case Element::kSword:
+      return "属性：剣";
+    case Element::kNone:
+      break;
+  }
+  return "属性：なし";
+}
+
+int Item_Icon_Select(int item) {
+  return static_cast<int>(std::min(item_kind(item), ItemKind::kAbility));
 }
 
 }  // namespace tarnwick

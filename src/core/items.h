@@ -70,9 +70,16 @@ inline constexpr int kSpeedDoublingAccessory = 522;
 /// A blank item for a number without an entry.
 [[nodiscard]] const Item& find_item(int item);
 
-[[nodiscard]] bool can_wear(Character who, int item);
+/// Whether a character may wear an item.
+[[nodiscard]] bool soubi_check(Character who, int item);
 
 /// The figure shown beside equipment in lists, such as "AT：7"; empty for other items.
-[[nodiscard]] Bilingual strength_label(int item);
+[[nodiscard]] Bilingual Get_Soubi_St(int item);
+
+/// The element label, Japanese in both languages.
+[[nodiscard]] std::string Get_Zokusei_Txt(int item);
+
+/// The number of an item's "item_icon" picture, 0 to 6.
+[[nodiscard]] int Item_Icon_Select(int item);
 
 }  // namespace tarnwick

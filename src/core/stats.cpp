@@ -23,6 +23,9 @@ constexpr int kPlainAbilityPlaces = 3;
 constexpr int kTwoMorePlacesAbility = 4;
 constexpr int kThreeMorePlacesAbility = 11;
 
+constexpr std::array kSacredWeapons = {108, 113, 121, 128, 135};
+constexpr int kSacredWeaponAbility = 26;
+
 /// The one helmet whose attack bonus the preview leaves out.
 constexpr int kUnpreviewedHelmet = 412;
 
@@ -117,6 +120,11 @@ void Abi_Cnt_Check(Store& store) {
     }
   }
   update_encounter_ward(store);
+}
+
+bool seiken_soubi(const Store& store, Character who, int item) {
+  return std::ranges::count(kSacredWeapons, item) > 0 &&
+         has_ability(store, who, kSacredWeaponAbility);
 }
 
 }  // namespace tarnwick

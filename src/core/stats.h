@@ -20,4 +20,7 @@ void Soubi_St_Set3(Store& store, Character who);
 /// Empties the party's ability places that are not open, then updates the encounter ward.
 void Abi_Cnt_Check(Store& store);
 
+/// Whether an item is a sacred weapon and the character has the ability to wield those.
+[[nodiscard]] bool seiken_soubi(const Store& store, Character who, int item);
+
 }  // namespace tarnwick

@@ -53,7 +53,8 @@ const QuestTexts& quest_texts(int quest) {
   return record_or_blank(quests, quest);
 }
 
-std::string full_width_digits(std::string_view text) {
+std::string intoochange(const Store& store, std::string_view text) {
+  if (is_english(store)) return std::string(text);
   constexpr std::array kDigits = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
   std::string wide;
   for (const char letter : text) {

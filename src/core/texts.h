@@ -43,7 +43,7 @@ struct QuestTexts {
 /// Empty for a number that is no quest.
 [[nodiscard]] const QuestTexts& quest_texts(int quest);
 
-/// `text` with its ASCII digits in full width, as Japanese reward messages write amounts.
-[[nodiscard]] std::string full_width_digits(std::string_view text);
+/// An amount as a reward message writes it: with its digits in full width for Japanese.
+[[nodiscard]] std::string intoochange(const Store& store, std::string_view text);
 
 }  // namespace tarnwick

@@ -8,24 +8,24 @@ std::string walker_picture(Character who, int frame_code) {
   return fmt::format("pc{}_{}.png", number_of(who), frame_code);
 }
 
-int next_frame(int frame_code) {
+int moveReturn2(int frame_code) {
   const int first = frame::first(frame::facing(frame_code));
   if (first == 0) return frame_code;
   return first + (frame_code - first + 1) % frame::kPerFacing;
 }
 
-int step_frame(int frame_code, Direction direction) {
+int moveReturn(int frame_code, Direction direction) {
   const Direction facing = frame::facing(frame_code);
   if (direction != Direction::kNone && direction != facing) return frame::first(direction);
-  return facing == Direction::kNone ? 0 : next_frame(frame_code);
+  return facing == Direction::kNone ? 0 : moveReturn2(frame_code);
 }
 
-int sway_frame(int frame_code) {
+int moveReturn3(int frame_code) {
   const bool sways = frame::facing(frame_code) != Direction::kNone && frame_code % 2 == 1;
-  return sways ? next_frame(next_frame(frame_code)) : frame::kDown;
+  return sways ? moveReturn2(moveReturn2(frame_code)) : frame::kDown;
 }
 
-bool faces_target(MapPoint leader, int frame_code, MapPoint target, TargetKind kind, FarReach far) {
+bool bikuriCheck(MapPoint leader, int frame_code, MapPoint target, TargetKind kind, FarReach far) {
   const Direction facing = frame::facing(frame_code);
   const auto ahead = [&](int tiles) { return target == stepped(leader, facing, tiles); };
   switch (facing) {

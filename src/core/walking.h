@@ -11,14 +11,14 @@ namespace tarnwick {
 [[nodiscard]] std::string walker_picture(Character who, int frame_code);
 
 /// The next of the four frames of the same facing; a code outside 1 to 16 stays as it is.
-[[nodiscard]] int next_frame(int frame_code);
+[[nodiscard]] int moveReturn2(int frame_code);
 
 /// The frame after a step: the next one when the walker already faces `direction` or there is
 /// none, else the first frame of that direction.
-[[nodiscard]] int step_frame(int frame_code, Direction direction);
+[[nodiscard]] int moveReturn(int frame_code, Direction direction);
 
 /// Alternates between the first and third frame of a facing; any other code gives 1.
-[[nodiscard]] int sway_frame(int frame_code);
+[[nodiscard]] int moveReturn3(int frame_code);
 
 /// People stand two tiles tall, items one, and a counter puts a desk before its keeper.
 enum class TargetKind { kPerson = 0, kCounter = 1, kItem = 2 };
@@ -31,7 +31,8 @@ struct FarReach {
   bool left = false;
 };
 
-[[nodiscard]] bool faces_target(MapPoint leader, int frame_code, MapPoint target, TargetKind kind,
-                                FarReach far = {});
+/// Whether the leader stands where the target can be talked to, and looks at it.
+[[nodiscard]] bool bikuriCheck(MapPoint leader, int frame_code, MapPoint target, TargetKind kind,
+                               FarReach far = {});
 
 }  // namespace tarnwick

@@ -160,7 +160,7 @@ const TalkTarget* MapTables::find_target(const Situation& now, MapPoint leader,
   return first_row(talk_targets | std::views::reverse, [&](const TalkTarget& row) {
     if (!row.holds(now)) return false;
     const bool reached = row.kind
-                             ? faces_target(leader, frame_code, row.position, *row.kind, row.reach)
+                             ? bikuriCheck(leader, frame_code, row.position, *row.kind, row.reach)
                              : leader == row.position;
     return reached && !is_taken(row, now);
   });

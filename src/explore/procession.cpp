@@ -34,7 +34,7 @@ void Procession::board(std::string character) {
 }
 
 void Procession::turn(Direction way) {
-  member(1).set_frame_code(step_frame(frame_code(), way));
+  member(1).set_frame_code(moveReturn(frame_code(), way));
   asihumi();
   sort_by_facing();
 }

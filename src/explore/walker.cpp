@@ -21,7 +21,7 @@ void Walker::face(Direction way) {
 }
 
 void Walker::march() {
-  frame_code_ = gait_ == Gait::kStride ? next_frame(frame_code_) : sway_frame(frame_code_);
+  frame_code_ = gait_ == Gait::kStride ? moveReturn2(frame_code_) : moveReturn3(frame_code_);
   redraw();
 }
 

@@ -47,7 +47,7 @@ TEST_F(Orders, RepeatFallsBackToAnAttackForWhatCannotBeRepeated) {
 
   spend_round(fight, orders);
   fight[kLeader].now_mp = 1;
-  remove_bag_place(store, 2);
+  com_item_delete(store, 2);
   repeat_orders(fight);
   EXPECT_EQ(fight[kLeader].label, "Attack→Hoyaoni");
   EXPECT_EQ(fight[3].label, "Attack→Hoyaoni");

@@ -8,6 +8,8 @@
 #include "base/files.h"
 #include "core/bag.h"
 #include "core/common_data.h"
+#include "core/coupons.h"
+#include "core/departure.h"
 #include "core/human.h"
 #include "core/keys.h"
 #include "core/spots.h"
@@ -92,7 +94,7 @@ TEST_F(Services, TheReturnSpellLandsBesideItsTown) {
 TEST_F(Services, AShuffleKeepsTheCouponsAlreadyHandedOut) {
   store.set(key::max_coupon, 4);
   store.set(key::coupon_no(1), 3);
-  common.CouponShuffle(2);
+  CouponShuffle(store, player.game().random, 2);
   std::vector<int> rest;
   for (const int position : {2, 3, 4}) rest.push_back(store.get(key::coupon_no(position)));
   EXPECT_THAT(rest, testing::UnorderedElementsAre(1, 2, 4));

@@ -87,18 +87,18 @@ TEST_F(Rules, OwedGiftsSurviveASaveAndTakeOneFreedPlaceEach) {
   ASSERT_TRUE(save_to_slot(store, 1, {}));
   start_new_game(store);
   add_to_bag(store, kRod);
-  remove_bag_place(store, 1);
+  com_item_delete(store, 1);
   EXPECT_THAT(bag_items(store), ElementsAre()) << "another game is owed nothing";
 
   load_from_slot(store, 1);
-  remove_bag_place(store, 1);
+  com_item_delete(store, 1);
   EXPECT_EQ(bag_place_of(store, 31), kBagPlaces);
   EXPECT_EQ(store.get(key::stock_item(31)), 1);
   EXPECT_EQ(bag_place_of(store, 521), std::nullopt);
-  remove_bag_place(store, 1);
-  remove_bag_place(store, 1);
+  com_item_delete(store, 1);
+  com_item_delete(store, 1);
   EXPECT_EQ(bag_place_of(store, 521), kBagPlaces - 1);
-  EXPECT_FALSE(bag_is_full(store));
+  EXPECT_FALSE(item_max_check(store));
 }
 
 TEST_F(Rules, BoostsApplyOnceEachAndBeforeBonuses) {
@@ -146,27 +146,27 @@ TEST_F(Rules, AClosedAbilityPlaceIsEmptiedBeforeTheWardIsCounted) {
 }
 
 TEST(Walking, FramesCycleWithinAFacingAndTurnAtOnce) {
-  EXPECT_EQ(step_frame(12, Direction::kUp), 9);
-  EXPECT_EQ(step_frame(3, Direction::kUp), 9);
-  EXPECT_EQ(step_frame(3, Direction::kDown), 4);
-  EXPECT_EQ(step_frame(16, Direction::kNone), 13);
-  EXPECT_EQ(step_frame(17, Direction::kNone), 0);
-  EXPECT_EQ(next_frame(17), 17);
+  EXPECT_EQ(moveReturn(12, Direction::kUp), 9);
+  EXPECT_EQ(moveReturn(3, Direction::kUp), 9);
+  EXPECT_EQ(moveReturn(3, Direction::kDown), 4);
+  EXPECT_EQ(moveReturn(16, Direction::kNone), 13);
+  EXPECT_EQ(moveReturn(17, Direction::kNone), 0);
+  EXPECT_EQ(moveReturn2(17), 17);
   const int swayed[] = {1, 3, 1, 1, 1, 7, 1, 5, 1, 11, 1, 9, 1, 15, 1, 13, 1, 1};
-  for (int code = 0; code <= 17; ++code) EXPECT_EQ(sway_frame(code), swayed[code]) << code;
+  for (int code = 0; code <= 17; ++code) EXPECT_EQ(moveReturn3(code), swayed[code]) << code;
 }
 
 TEST(Walking, ReachDependsOnFacingAndTarget) {
   using enum TargetKind;
   constexpr MapPoint kLeader{552, 960};
-  EXPECT_TRUE(faces_target(kLeader, 2, {552, 864}, kPerson));
-  EXPECT_FALSE(faces_target(kLeader, 2, {552, 912}, kPerson));
-  EXPECT_TRUE(faces_target(kLeader, 2, {552, 912}, kItem));
-  EXPECT_TRUE(faces_target(kLeader, 10, {552, 1056}, kCounter));
-  EXPECT_FALSE(faces_target(kLeader, 10, {552, 1056}, kPerson));
-  EXPECT_TRUE(faces_target(kLeader, 13, {648, 960}, kPerson, {.right = true}));
-  EXPECT_FALSE(faces_target(kLeader, 5, {456, 960}, kPerson, {.right = true}));
-  EXPECT_FALSE(faces_target(kLeader, 0, kLeader, kPerson));
+  EXPECT_TRUE(bikuriCheck(kLeader, 2, {552, 864}, kPerson));
+  EXPECT_FALSE(bikuriCheck(kLeader, 2, {552, 912}, kPerson));
+  EXPECT_TRUE(bikuriCheck(kLeader, 2, {552, 912}, kItem));
+  EXPECT_TRUE(bikuriCheck(kLeader, 10, {552, 1056}, kCounter));
+  EXPECT_FALSE(bikuriCheck(kLeader, 10, {552, 1056}, kPerson));
+  EXPECT_TRUE(bikuriCheck(kLeader, 13, {648, 960}, kPerson, {.right = true}));
+  EXPECT_FALSE(bikuriCheck(kLeader, 5, {456, 960}, kPerson, {.right = true}));
+  EXPECT_FALSE(bikuriCheck(kLeader, 0, kLeader, kPerson));
 }
 
 }  // namespace

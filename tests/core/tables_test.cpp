@@ -23,7 +23,7 @@ TEST(Texts, KeepTheirSpacesQuotesAndLineBreaks) {
   EXPECT_EQ(catalogue_text(400).japanese, "いらっしゃいませ。  \n旅籠へようこそ。");
   EXPECT_EQ(catalogue_text(411).english, "This table is for \"Hit & Brow\".\nDo you play games?");
   EXPECT_EQ(find_item(132).name.english, "Rod of Sage ");
-  EXPECT_EQ(full_width_digits("1090G"), "１０９０G");
+  EXPECT_EQ(intoochange(Store(), "1090G"), "１０９０G");
 }
 
 TEST(Texts, TitlesChangeWithTheStoryInJapaneseAndWithTheClassInEnglish) {
@@ -76,9 +76,9 @@ TEST(Items, EquipmentIsJoinedToItsItem) {
   EXPECT_EQ(find_item(110).buy, 1600);
   EXPECT_EQ(find_item(110).element, Element::kThunder);
   EXPECT_EQ(find_item(22).element, Element::kNone);
-  EXPECT_TRUE(can_wear(Character::kKaito, 143));
-  EXPECT_FALSE(can_wear(Character::kPino, 143));
-  EXPECT_FALSE(can_wear(Character::kPino, 1));
+  EXPECT_TRUE(soubi_check(Character::kKaito, 143));
+  EXPECT_FALSE(soubi_check(Character::kPino, 143));
+  EXPECT_FALSE(soubi_check(Character::kPino, 1));
   EXPECT_EQ(find_spell(11).mp, 75);
 }
 
@@ -94,8 +94,8 @@ TEST(Items, StrengthLabels) {
       {601, "", ""},
   };
   for (const auto& [item, english, japanese] : cases) {
-    EXPECT_EQ(strength_label(item).english, english) << item;
-    EXPECT_EQ(strength_label(item).japanese, japanese) << item;
+    EXPECT_EQ(Get_Soubi_St(item).english, english) << item;
+    EXPECT_EQ(Get_Soubi_St(item).japanese, japanese) << item;
   }
 }
 

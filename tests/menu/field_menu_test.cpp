@@ -190,7 +190,7 @@ TEST_F(FieldMenu, EquipmentIsComparedAndAFullBagRefusesTheSwap) {
   EXPECT_TRUE(sees_text("(-10)"));
   push("soubi_hazusu.png");
   EXPECT_EQ(store.get(key::pc_buki(kPino)), 0);
-  EXPECT_TRUE(bag_is_full(store));
+  EXPECT_TRUE(item_max_check(store));
 }
 
 TEST_F(FieldMenu, ASaveIsReportedTruthfullyAndCannotBeInterrupted) {

@@ -142,7 +142,7 @@ TEST_F(MenuRules, WarpsDependOnThePlaceAndTheStory) {
 
 TEST_F(MenuRules, ASwapTakesTheLastCopyAndPutsTheOldPieceAtTheEnd) {
   for (const int item : {107, 105, 102, 107, 203}) add_to_bag(store, item);
-  ASSERT_FALSE(can_wear(kPino, 102));
+  ASSERT_FALSE(soubi_check(kPino, 102));
   EXPECT_EQ(candidates(store, kPino, kWeapon), (Items{105, 107}));
 
   const int attack = store.get(key::at(kPino));
@@ -172,7 +172,7 @@ TEST_F(MenuRules, NoSequenceOfChangesLosesOrDuplicatesAPieceEvenAroundAFullBag) 
     const OutfitSlot slot(random.one_of(kEquipSlots));
     Items choices = candidates(store, who, slot);
     choices.insert(choices.end(), choices.size() + 1, 0);
-    const bool blocked = bag_is_full(store) && worn_in(store, who, slot) != 0;
+    const bool blocked = item_max_check(store) && worn_in(store, who, slot) != 0;
     ASSERT_EQ(wear(store, who, slot, random.one_of(choices)), !blocked);
     ASSERT_EQ(belongings(), before);
     refusals += blocked;

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "core/bag.h"
-#include "core/common.h"
 #include "core/items.h"
 #include "core/keys.h"
 #include "core/spells.h"
@@ -72,10 +71,10 @@ void write_entry(engine::Node& cell, const Entry& entry, engine::Callback on_det
 }
 
 Entry item_entry(const Store& store, int item) {
-  return {.icon = fmt::format("item_icon{}.png", Common::Item_Icon_Select(item)),
+  return {.icon = fmt::format("item_icon{}.png", Item_Icon_Select(item)),
           .name = find_item(item).name.in(store),
           .about = find_item(item).about.in(store),
-          .strength = strength_label(item).in(store),
+          .strength = Get_Soubi_St(item).in(store),
           .has_details = equip_slot(item).has_value()};
 }
 

@@ -1,6 +1,5 @@
 #include "core/ui/item_window.h"
 
-#include "core/common.h"
 #include "core/items.h"
 #include "core/ui/widgets.h"
 
@@ -39,8 +38,8 @@ void ItemWindow::open(int item) {
             one_line(kNameSize, kNameWidth, engine::Align::kCentre, kInk));
   add_label(texts_, {kLeft, kAboutTop}, record.about.in(store_),
             {.size = kTextSize, .box = {kWidth, 0}}, engine::anchor::kTopLeft);
-  line(kStrengthLine, strength_label(item).in(store_), kGold);
-  line(kElementLine, Common::Get_Zokusei_Txt(item));
+  line(kStrengthLine, Get_Soubi_St(item).in(store_), kGold);
+  line(kElementLine, Get_Zokusei_Txt(item));
   line(kEffectLine, record.effect.in(store_));
   show();
 }

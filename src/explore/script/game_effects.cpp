@@ -55,11 +55,11 @@ void take_effect(Game& game, const Battle& battle) {
 }
 
 void take_effect(Game& game, const Monster& monster) {
-  Common(game).takara_enemy_deta({.enemies = {monster.enemy, 0, 0},
-                                  .enemy_count = 1,
-                                  .return_point = monster.return_point,
-                                  .return_frame = frame::first(monster.return_facing),
-                                  .return_entry = monster.return_entry});
+  takara_enemy_deta(game, {.enemies = {monster.enemy, 0, 0},
+                           .enemy_count = 1,
+                           .return_point = monster.return_point,
+                           .return_frame = frame::first(monster.return_facing),
+                           .return_entry = monster.return_entry});
 }
 
 void take_effect(Game& game, const Title& /*title*/) {

@@ -17,8 +17,8 @@ constexpr int kWaterCount = 5;
 
 /// Unlike a chest, this prize tops up a stack even in a full bag, with as many as the stack takes.
 bool has_room_for_water(const Store& store) {
-  return bag_place_of(store, kWaterOfPower) ? !stack_is_full(store, kWaterOfPower)
-                                            : !bag_is_full(store);
+  return bag_place_of(store, kWaterOfPower) ? !stock_max_check(store, kWaterOfPower)
+                                            : !item_max_check(store);
 }
 
 void give_water(Store& store) {

@@ -78,7 +78,7 @@ void ShopLayer::ask_for_more() {
   say(KeeperLine::kAnythingElse);
   ask(
       [this] {
-        if (bag_is_full(store())) return say(KeeperLine::kCannotCarry);
+        if (item_max_check(store())) return say(KeeperLine::kCannotCarry);
         offer_trade(KeeperLine::kAnythingElse);
       },
       [this] { say_goodbye(KeeperLine::kSeeYouLater); });
@@ -94,7 +94,7 @@ void ShopLayer::Set_Setu_Mes_Pos(KeeperLine line) {
 // ---- Buying ----
 
 void ShopLayer::PushBuy() {
-  if (bag_is_full(store())) return say(KeeperLine::kCannotCarry);
+  if (item_max_check(store())) return say(KeeperLine::kCannotCarry);
   lists_.list_goods(goods_, [this](int item) { choose_purchase(item); });
   browse();
 }
@@ -128,7 +128,7 @@ void ShopLayer::agree_purchase(int item, int count) {
 void ShopLayer::choose_wearer(int item) {
   begin_step();
   say("who_wears", find_item(item).name.in(store()));
-  wearers_.offer([item](Character who) { return can_wear(who, item); },
+  wearers_.offer([item](Character who) { return soubi_check(who, item); },
                  [this, item](Character who) {
                    if (!buy_and_wear(store(), item, who)) return play(sound::kRefusal);
                    thank();

@@ -127,7 +127,7 @@ void ShopLists::select(std::optional<int> index) {
 
 void ShopLists::AtDfSet(int position, int candidate) {
   const Character who = party_member(store_, position);
-  const bool fits = can_wear(who, candidate);
+  const bool fits = soubi_check(who, candidate);
   const std::optional<EquipSlot> slot = fits ? equip_slot(candidate) : std::nullopt;
   MemberCard& card = cards_.card(position);
   card.set_look(position == wearer_       ? Look::kChosen

@@ -177,7 +177,7 @@ void GPSLayer::answer_exchange() {
   const std::string& name = find_item(reward->item).name.in(store());
   if (!is_earned(store(), *reward)) {
     say("next_reward", reward->jewels, name);
-  } else if (bag_is_full(store())) {
+  } else if (item_max_check(store())) {
     say(KeeperLine::kSortYourBag);
   } else {
     say("reward_offer", name);

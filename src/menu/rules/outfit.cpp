@@ -18,7 +18,7 @@ bool swap_with_bag(Store& store, const Key<int>& slot, int item) {
   if (taken_off != 0 && !add_to_bag(store, taken_off)) return false;
   if (item != 0) {
     const auto last_copy = std::find(bag.rbegin(), bag.rend(), item);
-    remove_bag_place(store, static_cast<int>(bag.rend() - last_copy));
+    com_item_delete(store, static_cast<int>(bag.rend() - last_copy));
   }
   store.set(slot, item);
   return true;
@@ -43,7 +43,7 @@ int worn_in(const Store& store, Character who, OutfitSlot slot) {
 std::vector<int> Soubi_Set(const Store& store, Character who, EquipSlot slot) {
   std::set<int> pieces;
   for (const int item : bag_items(store)) {
-    if (equip_slot(item) == slot && can_wear(who, item)) pieces.insert(item);
+    if (equip_slot(item) == slot && soubi_check(who, item)) pieces.insert(item);
   }
   return {pieces.begin(), pieces.end()};
 }

@@ -51,7 +51,7 @@ void check_starting_equipment(Report& report) {
   for (const Character who : kStoryCharacters) {
     for (const EquipSlot slot : kEquipSlots) {
       const int item = store.get(key::worn(who, slot));
-      if (item != 0 && (equip_slot(item) != slot || !can_wear(who, item))) {
+      if (item != 0 && (equip_slot(item) != slot || !soubi_check(who, item))) {
         report.problem("core/starting_characters.tsv: character {} cannot wear item {} there",
                        number_of(who), item);
       }

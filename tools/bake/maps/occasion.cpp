@@ -187,8 +187,8 @@ std::vector<Cell> stands_of(const tarnwick::TalkTarget& target) {
   for (const auto& [side, facing] : kSides) {
     for (const int distance : {2, 1}) {
       const Cell stand = at + side * distance;
-      const int frame = tarnwick::step_frame(0, facing);
-      if (faces_target(point_of(stand), frame, target.position, *target.kind, target.reach)) {
+      const int frame = tarnwick::moveReturn(0, facing);
+      if (bikuriCheck(point_of(stand), frame, target.position, *target.kind, target.reach)) {
         stands.push_back(stand);
       }
     }

@@ -125,7 +125,7 @@ void trade(Player& player, const TalkTarget& keeper) {
       return player.push(kBack);
     }
     // With a full bag the keeper takes no yes for "anything else?".
-    if (bag_is_full(player.store)) return read_on_and_push(player, kNo);
+    if (item_max_check(player.store)) return read_on_and_push(player, kNo);
     read_on_and_push(player, kYes);
   }
 }
@@ -134,7 +134,7 @@ void trade(Player& player, const TalkTarget& keeper) {
 
 /// The quest's place on the town's board, from 1.
 std::optional<int> next_to_report(const Store& store, int town) {
-  if (bag_is_full(store)) return std::nullopt;
+  if (item_max_check(store)) return std::nullopt;
   for (int place = 1; const Quest& quest : quests_of(town)) {
     const bool has_room = !goes_in_bag(quest.item) || bag_has_room(store, quest.item);
     if (has_room && quest_state(store, quest) == QuestState::kAchieved) return place;

@@ -44,7 +44,7 @@ std::optional<Purchase> next_piece(const Store& store, const std::vector<int>& g
     const int price = find_item(item).buy;
     if (!equip_slot(item) || price > budget) continue;
     for (const Character who : party(store)) {
-      if (!can_wear(who, item)) continue;
+      if (!soubi_check(who, item)) continue;
       const double gain = gain_from(store, who, menu::OutfitSlot(*equip_slot(item)), item);
       // Squared, or every cheap piece would be bought on the way to the good one.
       const double yield = gain * gain / price;
@@ -59,7 +59,7 @@ std::optional<Purchase> next_piece(const Store& store, const std::vector<int>& g
 }  // namespace
 
 std::optional<Purchase> next_purchase(const Store& store, const std::vector<int>& goods, int town) {
-  if (bag_is_full(store)) return std::nullopt;
+  if (item_max_check(store)) return std::nullopt;
   const int budget = store.get(key::gold) - inn_price(town);
   const std::optional<Purchase> remedy = next_remedy(store, goods, budget);
   return remedy ? remedy : next_piece(store, goods, budget);
