@@ -73,7 +73,7 @@ void Chronicle::open_stage(int story) {
 
 void Chronicle::close_stage(std::vector<std::string> failures) {
   print(table_row(stage()));
-  for (std::string& imbalance : imbalances(stage())) failures.push_back(std::move(imbalance));
+  for (std::string& imbalance : imbalances(stages_)) failures.push_back(std::move(imbalance));
   for (const std::string& failure : failures) {
     print(fmt::format("story {}: {}\n", stage().story, failure));
   }

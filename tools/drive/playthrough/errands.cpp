@@ -15,7 +15,7 @@ using namespace tarnwick;
 
 // How many steps out of its way the party goes.
 constexpr int kStepsForBusiness = 250;
-constexpr int kStepsForChest = 70;
+constexpr int kStepsForChest = 130;
 constexpr int kStepsForCrystal = 50;
 constexpr int kStepsForHiddenItem = 25;
 constexpr int kStepsForSmallTalk = 20;

@@ -85,6 +85,10 @@ class TestPlayer {
     const bool boss = battle::story_fight(store_) != nullptr;
     if (boss) chronicle_.photograph_boss();
     const BattleResult result = fight_battle(player_);
+    base::log_debug("fight on map {} with {}/{}/{}: {} in {} rounds, taking {:.0f}%",
+                    store_.get(key::lastmap), store_.get(key::eno(5)), store_.get(key::eno(6)),
+                    store_.get(key::eno(7)), result.won ? "won" : "lost", result.rounds,
+                    100 * result.damage_taken);
     StageRecord& stage = chronicle_.stage();
     (boss ? stage.bosses : stage.fights).push_back(result);
     ++fights_since_save_;

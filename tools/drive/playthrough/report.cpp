@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace drive {
 namespace {
@@ -19,14 +20,14 @@ constexpr std::array<Milestone, 2> kMilestones{{{46, 20}, {91, 40}}};
 constexpr int kLevelTolerance = 5;
 
 /// Fewer fights than this may well go by without a scratch.
-constexpr int kFightsThatTell = 8;
+constexpr size_t kFightsThatTell = 30;
 /// The share of the party's HP that an ordinary fight should cost at the least, on average.
 constexpr double kLeastDamage = 0.02;
 
 constexpr std::string_view kColumns = "{:>5} {:>5} {:>7} {:>6} {:>6} {:>5} {:>7} {:>7} {:>6} {:>6}";
 
 template <typename Figure>
-double mean(const std::vector<BattleResult>& battles, Figure BattleResult::*figure) {
+double mean(std::span<const BattleResult> battles, Figure BattleResult::*figure) {
   double sum = 0;
   for (const BattleResult& battle : battles) sum += battle.*figure;
   return sum / static_cast<double>(battles.size());
@@ -83,7 +84,8 @@ std::string table_total(const std::vector<StageRecord>& stages) {
   return columns("all", total_of(stages)) + "\n";
 }
 
-std::vector<std::string> imbalances(const StageRecord& stage) {
+std::vector<std::string> imbalances(const std::vector<StageRecord>& stages) {
+  const StageRecord& stage = stages.back();
   std::vector<std::string> found;
   if (stage.story == kOpeningStage && stage.defeats() > 0) {
     found.emplace_back("an opening fight was lost");
@@ -96,9 +98,10 @@ std::vector<std::string> imbalances(const StageRecord& stage) {
       found.push_back(fmt::format("level {} is too far from {}", stage.level, level));
     }
   }
-  if (std::ssize(stage.fights) >= kFightsThatTell &&
-      mean(stage.fights, &BattleResult::damage_taken) < kLeastDamage) {
-    found.emplace_back("its ordinary fights cost next to nothing");
+  const std::vector<BattleResult> fights = total_of(stages).fights;
+  if (!stage.fights.empty() && fights.size() >= kFightsThatTell &&
+      mean(std::span(fights).last(kFightsThatTell), &BattleResult::damage_taken) < kLeastDamage) {
+    found.emplace_back("the last ordinary fights have cost next to nothing");
   }
   return found;
 }

@@ -33,7 +33,7 @@ struct StageRecord {
 [[nodiscard]] std::string table_row(const StageRecord& stage);
 [[nodiscard]] std::string table_total(const std::vector<StageRecord>& stages);
 
-/// Where the stage breaks a limit of the game's balance, each as a sentence.
-[[nodiscard]] std::vector<std::string> imbalances(const StageRecord& stage);
+/// Where the last of the stages breaks a limit of the game's balance, each as a sentence.
+[[nodiscard]] std::vector<std::string> imbalances(const std::vector<StageRecord>& stages);
 
 }  // namespace drive

@@ -30,7 +30,9 @@ constexpr double kSweepFactor = 1.3;
 constexpr double kSpellShare = 0.3;
 constexpr double kAilmentGuardFactor = 1.3;
 /// An open ability place is worth this share of the member's HP.
-constexpr double kPlaceShare = 0.04;
+constexpr double kPlaceShare = 0.07;
+/// A bonus to the experience counts as this much of a bonus to the HP. One wearer is enough.
+constexpr double kExperienceWorth = 0.6;
 
 int strongest_spell(const Store& store, Character who) {
   int power = 0;
@@ -53,7 +55,8 @@ double strength_of(const Store& store, Character who) {
                          store.get(key::max_mp(who)) * kMpWorth / traits.mp_saving;
   const double hardiness = hp * kHpWorth * (traits.ailment_guard ? kAilmentGuardFactor : 1) /
                            (1 - kSpellShare * (2 - traits.armour_guard - traits.shield_guard));
-  return offence + hardiness + store.get(key::df(who)) * kDefenceWorth +
+  const double growth = who == Character::kPino ? (traits.exp_bonus - 1) * kExperienceWorth : 0;
+  return offence + hardiness + growth * hp + store.get(key::df(who)) * kDefenceWorth +
          store.get(key::sp(who)) * kSpeedWorth + open_ability_places(store, who) * hp * kPlaceShare;
 }
 
