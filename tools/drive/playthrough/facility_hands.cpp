@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/touch_spots.h"
 #include "core/bag.h"
 #include "core/items.h"
 #include "core/keys.h"
@@ -176,17 +177,23 @@ bool has_business_at(const Store& store, const TalkTarget& keeper) {
 void do_business(Player& player, const TalkTarget& keeper) {
   switch (Facility{keeper.conversation}) {
     case Facility::kInn:
-      return stay_the_night(player);
+      stay_the_night(player);
+      break;
     case Facility::kChurch:
-      return have_revived(player);
+      have_revived(player);
+      break;
     case Facility::kArmsShop:
     case Facility::kToolShop:
-      return trade(player, keeper);
+      trade(player, keeper);
+      break;
     case Facility::kQuestBoard:
-      return report_quests(player, keeper.map);
+      report_quests(player, keeper.map);
+      break;
     default:
       return;
   }
+  player.tap_until([&] { return player.can_walk(); });
+  player.tap(kFreeSpot);  // The talk that opened the facility is still to be ended.
 }
 
 }  // namespace drive

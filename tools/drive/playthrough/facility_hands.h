@@ -12,7 +12,7 @@ class Player;
 [[nodiscard]] bool has_business_at(const tarnwick::Store& store,
                                    const tarnwick::TalkTarget& keeper);
 
-/// Does that business, once OK has been pressed at the keeper, up to the keeper's goodbye. Does
+/// Does that business, once OK has been pressed at the keeper, until the party can walk on. Does
 /// nothing at any other target.
 void do_business(Player& player, const tarnwick::TalkTarget& keeper);
 
