@@ -22,8 +22,7 @@ Battle::Battle(Game& game)
              }),
       ending_(game, fight_, screen_) {
   const StoryFight* story = story_fight(game.store);
-  // Silence first, so that the music starts from its beginning even if it was the last one asked
-  // for.
+  // Silence first, so that the music starts anew even if it was the last one asked for.
   Common(game).bgm_select("0");
   Common(game).bgm_select(story != nullptr ? story->music : kEncounterMusic);
   listen({.began = [this](engine::Vec2) { onTouchBegan(); }, .swallows = true});
@@ -53,9 +52,9 @@ void Battle::tap_fighter(Slot slot) {
   if (phase_ == Phase::kChooseMember) {
     return is_member(slot) ? input_.PushPc(slot) : input_.PushEnemy(slot);
   }
-  // The fighters cover much of the screen, so a tap on one reads on like any other. Only a tap on
-  // an enemy in a round is dropped: it is the slip of a finger that has just picked a target.
-  if (phase_ != Phase::kRound || is_member(slot)) onTouchBegan();
+  // The fighters cover much of the screen, so a message that waits for a tap takes one on them too.
+  // A round needs none, and there it is the slip of a finger that has just picked a target.
+  if (phase_ != Phase::kRound) onTouchBegan();
 }
 
 void Battle::start_round() {

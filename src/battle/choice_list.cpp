@@ -7,9 +7,9 @@
 namespace tarnwick::battle {
 namespace {
 
-constexpr engine::Vec2 kListCorner{0, 84};
-/// Three rows and a part of the fourth, which shows that there is more.
-constexpr float kListHeight = 486;
+constexpr engine::Vec2 kListCorner{0, 140};
+/// Two rows and half of the third, which shows that there is more.
+constexpr float kListHeight = 350;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ ChoiceList::ChoiceList(Node& parent, const Fight& fight, std::function<void(int)
             details_.hide();
             on_choose(numbers_.at(static_cast<std::size_t>(index)));
           },
-          [this](int index) { details_.open(numbers_.at(static_cast<std::size_t>(index))); })),
+          [this](int index) { PushItemData(index); })),
       details_(add<ui::ItemWindow>(engine::kScreenCentre, fight.store)) {}
 
 void ChoiceList::open_spells(Slot member) {
@@ -33,7 +33,7 @@ void ChoiceList::open_spells(Slot member) {
     entries.push_back(
         ui::spell_entry(fight_.store, spell, Syouhi_Mp_Check(spell, caster.traits), caster.now_mp));
   }
-  open(entries);
+  ScrollViewAdd1(entries);
 }
 
 void ChoiceList::open_bag() {
@@ -41,13 +41,18 @@ void ChoiceList::open_bag() {
   std::vector<ui::Entry> entries = ui::bag_entries(fight_.store);
   for (std::size_t index = 0; index < entries.size(); ++index) {
     entries[index].dimmed = !Dougu_Syurui(numbers_[index]).usable();
+    entries[index].magnifier = "item_data.png";
   }
-  open(entries);
+  ScrollViewAdd1(entries);
 }
 
-void ChoiceList::open(const std::vector<ui::Entry>& entries) {
+void ChoiceList::ScrollViewAdd1(const std::vector<ui::Entry>& entries) {
   list_.fill(entries);
   list_.show();
+}
+
+void ChoiceList::PushItemData(int index) {
+  details_.open(numbers_.at(static_cast<std::size_t>(index)));
 }
 
 void ChoiceList::close() {

@@ -20,7 +20,9 @@ class ChoiceList : public engine::Node {
   void close();
 
  private:
-  void open(const std::vector<ui::Entry>& entries);
+  /// Shows the list with these entries.
+  void ScrollViewAdd1(const std::vector<ui::Entry>& entries);
+  void PushItemData(int index);
 
   const Fight& fight_;
   std::vector<int> numbers_;  ///< Of the entries.

@@ -4,6 +4,7 @@
 
 #include "battle/pace.h"
 #include "battle/rules/orders.h"
+#include "core/speeds.h"
 #include "core/ui/widgets.h"
 
 namespace tarnwick::battle {
@@ -42,12 +43,8 @@ CommandInput::CommandInput(Node& parent, Game& game, Fight& fight, Screen& scree
       action_buttons_(add()),
       target_buttons_(add()),
       back_(add_button(*this, {95, kBottomRowY}, "battle_modoru", [this] { PushReturn(); })),
-      speed_(add_button(*this, {650, 1230}, "battle_speed",
-                        [this] {
-                          set_fast(fight_.store, !is_fast(fight_.store));
-                          show_speed();
-                        })),
-      list_(add<ChoiceList>({}, fight, [this](int number) { choose_entry(number); })) {
+      speed_(add_button(*this, {650, 1230}, "battle_speed", [this] { PushSpeed(); })),
+      list_(add<ChoiceList>({}, fight, [this](int number) { SelectItem(number); })) {
   add_command_row();
   add_action_buttons();
   add_target_buttons();
@@ -56,27 +53,16 @@ CommandInput::CommandInput(Node& parent, Game& game, Fight& fight, Screen& scree
 }
 
 void CommandInput::add_command_row() {
-  const auto for_all = [this](void (*give_orders)(Fight&)) {
-    return [this, give_orders] {
-      common_.se_select(kSelectSound);
-      give_orders(fight_);
-      start_round_if_ready();
-    };
-  };
   add_button(command_row_, "battle_run", [this] { flee(); });
-  add_button(command_row_, "battle_eattack", for_all(order_all_to_attack));
-  add_button(command_row_, "battle_repeat", for_all(repeat_orders));
+  add_button(command_row_, "battle_eattack", [this] { PushMenu(order_all_to_attack); });
+  add_button(command_row_, "battle_repeat", [this] { PushMenu(repeat_orders); });
 }
 
 void CommandInput::add_action_buttons() {
-  const auto add_action = [this](engine::Place place, std::string_view stem, Command command,
-                                 std::string_view sound) {
-    add_button(action_buttons_, place, stem, [=, this] { choose_action(command, sound); });
-  };
-  add_action({360, 430}, "battle_com_at", Command::kAttack, "command1.mp3");
-  add_action({360, 200}, "battle_com_magic", Command::kMagic, "command2.mp3");
-  add_action({610, 305}, "battle_com_item", Command::kItem, "command3.mp3");
-  add_action({110, 310}, "battle_com_df", Command::kDefend, "command4.mp3");
+  add_button(action_buttons_, {360, 430}, "battle_com_at", [this] { PushComa1(); });
+  add_button(action_buttons_, {360, 200}, "battle_com_magic", [this] { PushComa2(); });
+  add_button(action_buttons_, {610, 305}, "battle_com_item", [this] { PushComa3(); });
+  add_button(action_buttons_, {110, 310}, "battle_com_df", [this] { PushComa4(); });
 }
 
 void CommandInput::add_target_buttons() {
@@ -84,12 +70,18 @@ void CommandInput::add_target_buttons() {
   add_button(target_buttons_, {275, kBottomRowY}, "battle_mae", [this] { PushNext(1); });
   add_button(target_buttons_, {445, kBottomRowY}, "battle_next", [this] { PushNext(-1); });
   add_button(target_buttons_, {625, kBottomRowY}, "battle_ok",
-             [this] { PushEnemy(pointed_enemy_); });
+             [this] { PushEnemy(chosen_enemy_); });
 }
 
 void CommandInput::show_speed() {
   const std::string stem = is_fast(fight_.store) ? "battle_speed_push" : "battle_speed";
   speed_.set_pictures(stem + ".png", stem + "_pushed.png");
+}
+
+void CommandInput::PushSpeed() {
+  set_fast_battles(fight_.store, !is_fast(fight_.store));
+  fight_.store.flush();
+  show_speed();
 }
 
 void CommandInput::open() {
@@ -101,7 +93,7 @@ void CommandInput::enter(Phase phase) {
   using enum Phase;
   phase_ = phase;
   if (phase == kChooseMember) chooser_ = 0;
-  pointed_enemy_ = phase == kChooseEnemy ? choices_.front() : 0;
+  chosen_enemy_ = phase == kChooseEnemy ? choices_.front() : 0;
 
   command_row_.set_visible(phase == kChooseMember);
   back_.set_visible(phase != kChooseMember);
@@ -115,15 +107,21 @@ void CommandInput::enter(Phase phase) {
   screen_.refresh(fight_.fighters);
   screen_.party.set_visible(phase == kChooseMember || phase == kChooseEnemy ||
                             phase == kChooseAlly);
-  screen_.party.highlight(chooser_);
+  screen_.party.Waku_Select(chooser_);
   screen_.party.point_at(phase == kChooseAlly ? choices_ : std::vector<Slot>{});
-  screen_.enemies.point_at(pointed_enemy_);
+  screen_.enemies.point_at(chosen_enemy_);
 }
 
 void CommandInput::flee() {
   if (!fight_.may_flee()) return screen_.prompt(fight_.text("no_escape"));
   hide();
   on_flee_();
+}
+
+void CommandInput::PushMenu(void (*give_orders)(Fight&)) {
+  common_.se_select(kSelectSound);
+  give_orders(fight_);
+  start_round_if_ready();
 }
 
 void CommandInput::PushPc(Slot member) {
@@ -144,19 +142,34 @@ void CommandInput::PushEnemy(Slot enemy) {
   complete(enemy);
 }
 
-void CommandInput::choose_action(Command command, std::string_view sound) {
-  const Fighter& member = fight_[chooser_];
-  if (command == Command::kMagic && member.has(Status::kSeal)) {
-    return screen_.prompt(fight_.text("sealed", member.name));
-  }
-  common_.se_select(sound);
-  order_ = {.command = command};
-  if (command == Command::kMagic) return enter(Phase::kChooseSpell);
-  if (command == Command::kItem) return enter(Phase::kChooseItem);
+void CommandInput::PushComa1() {
+  begin_order(Command::kAttack, "command1.mp3");
   aim();
 }
 
-void CommandInput::choose_entry(int number) {
+void CommandInput::PushComa2() {
+  const Fighter& member = fight_[chooser_];
+  if (member.has(Status::kSeal)) return screen_.prompt(fight_.text("sealed", member.name));
+  begin_order(Command::kMagic, "command2.mp3");
+  enter(Phase::kChooseSpell);
+}
+
+void CommandInput::PushComa3() {
+  begin_order(Command::kItem, "command3.mp3");
+  enter(Phase::kChooseItem);
+}
+
+void CommandInput::PushComa4() {
+  begin_order(Command::kDefend, "command4.mp3");
+  complete(0);
+}
+
+void CommandInput::begin_order(Command command, std::string_view sound) {
+  common_.se_select(sound);
+  order_ = {.command = command};
+}
+
+void CommandInput::SelectItem(int number) {
   common_.se_select(kSelectSound);
   if (number == 0) return;
   const bool spell = phase_ == Phase::kChooseSpell;
@@ -175,10 +188,10 @@ void CommandInput::aim() {
 
 void CommandInput::PushNext(int step) {
   do {
-    pointed_enemy_ =
-        kFirstEnemy + (pointed_enemy_ - kFirstEnemy + step + kMaxEnemies) % kMaxEnemies;
-  } while (!fight_[pointed_enemy_].standing());
-  screen_.enemies.point_at(pointed_enemy_);
+    chosen_enemy_ =
+        kFirstEnemy + (chosen_enemy_ - kFirstEnemy + step + kMaxEnemies) % kMaxEnemies;
+  } while (!fight_[chosen_enemy_].standing());
+  screen_.enemies.point_at(chosen_enemy_);
 }
 
 void CommandInput::PushReturn() {

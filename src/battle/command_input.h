@@ -30,16 +30,28 @@ class CommandInput : public engine::Node {
   void add_action_buttons();
   void add_target_buttons();
   void show_speed();
+  void PushSpeed();
 
   /// Shows what belongs to a phase and hides the rest.
   void enter(Phase phase);
   void flee();
-  void choose_action(Command command, std::string_view sound);
-  void choose_entry(int number);
+  /// A button of the command row that gives the whole party its orders.
+  void PushMenu(void (*give_orders)(Fight&));
+  /// The four commands: attack, magic, item and defend.
+  void PushComa1();
+  void PushComa2();
+  void PushComa3();
+  void PushComa4();
+  void begin_order(Command command, std::string_view sound);
+  /// A tap on the list's entry for this spell or item.
+  void SelectItem(int number);
   /// Asks for the order's target, if it needs one.
   void aim();
+  /// Moves the triangle by `step` slots, on to an enemy who stands.
   void PushNext(int step);
+  /// Goes one step back.
   void PushReturn();
+  /// Gives the order; `target` is 0 when it needs none.
   void complete(Slot target);
   void start_round_if_ready();
 
@@ -60,7 +72,7 @@ class CommandInput : public engine::Node {
   Slot chooser_ = 0;
   Order order_;                ///< As far as it has been chosen.
   std::vector<Slot> choices_;  ///< The targets it may have.
-  Slot pointed_enemy_ = 0;
+  Slot chosen_enemy_ = 0;  ///< Under the triangle.
 };
 
 }  // namespace tarnwick::battle

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/rules/formulas.h"
 
@@ -20,13 +21,25 @@ constexpr double kCutInRunShare = 0.12;
 
 // From the middle of an enemy's picture or a member's window.
 constexpr Vec2 kEnemyEffectOffset{0, -30};
-constexpr Vec2 kEnemyFigureOffset{-5, -10};
-constexpr Vec2 kMemberFigureOffset{-95, 20};
+constexpr Vec2 kEnemyFigureOffset{0, -10};
+constexpr Vec2 kMemberFigureOffset{-110, 20};
 
-constexpr float kDigitPitch = 50;
-constexpr Vec2 kFigureRise{0, 30};
+// Figures pop up from this size, in this share of their time.
+constexpr float kFigureSeed = 0.4F;
+constexpr double kFigurePopShare = 0.15;
 
-std::string_view affinity_mark(Affinity affinity) {
+/// Where the first of `count` digits stands, from the middle of its figure, and how far apart.
+std::pair<float, float> digit_spacing(Slot slot, std::size_t count) {
+  constexpr float kPitch = 50;
+  constexpr float kEnemyPairPitch = 60;
+  constexpr float kShift = 5;
+  const bool pair = count == 2;
+  const float pitch = is_enemy(slot) && pair ? kEnemyPairPitch : kPitch;
+  const float middle = is_enemy(slot) ? -kShift : pair ? kShift : 0;
+  return {middle - pitch * static_cast<float>(count - 1) / 2, pitch};
+}
+
+std::string_view mark_picture(Affinity affinity) {
   switch (affinity) {
     case Affinity::kWeak:
       return "battle_weak.png";
@@ -68,14 +81,15 @@ void Effects::Damage_Image(const std::vector<Figure>& figures, const std::vector
   for (const Figure& figure : figures) {
     Node& group =
         add(*place++ + (is_enemy(figure.slot) ? kEnemyFigureOffset : kMemberFigureOffset));
-    group.add<Sprite>({}, affinity_mark(figure.affinity));
+    group.add<Sprite>({}, mark_picture(figure.affinity_mark));
     const std::string digits = std::to_string(std::min(figure.amount, kMaxAmount));
-    float x = -kDigitPitch * static_cast<float>(digits.size() - 1) / 2;
+    auto [x, pitch] = digit_spacing(figure.slot, digits.size());
     for (const char digit : digits) {
       group.add<Sprite>({x, 0}, fmt::format("battle_no{}.png", digit));
-      x += kDigitPitch;
+      x += pitch;
     }
-    group.run(engine::move_by(duration, kFigureRise));
+    group.set_scale(kFigureSeed);
+    group.run(engine::scale_to(duration * kFigurePopShare, 1));
   }
   clear_after(duration, std::move(done));
 }

@@ -18,7 +18,7 @@ class Effects : public engine::Node {
   void effect_anime(const Effect& effect, std::vector<engine::Vec2> places,
                     engine::Seconds per_frame, engine::Callback done);
   void cut_in(Character who, engine::Seconds duration, engine::Callback done);
-  /// Floats figures up from the fighters at `places`, one place for each.
+  /// Pops figures up over the fighters at `places`, one place for each.
   void Damage_Image(const std::vector<Figure>& figures, const std::vector<engine::Vec2>& places,
                     engine::Seconds duration, engine::Callback done);
 

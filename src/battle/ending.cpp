@@ -59,8 +59,10 @@ void Ending::show_game_over() {
   const Common common(game_);
   common.bgm_select("0");
   common.se_select("battle_gameover.mp3");
-  jingle_.once(kGameOverJingle, [this] { game_.router.go(SceneId::kTitle, kLongFade); });
+  jingle_.once(kGameOverJingle, [this] { game_orver(); });
 }
+
+void Ending::game_orver() { game_.router.go(SceneId::kTitle, kLongFade); }
 
 void Ending::play_jingle(std::string_view sound, engine::Seconds length) {
   Common(game_).se_select(sound);

@@ -20,6 +20,8 @@ class Ending {
  private:
   void next_victory_page();
   void show_game_over();
+  /// Leaves a lost battle for the title.
+  void game_orver();
   /// Plays a jingle that no tap cuts short.
   void play_jingle(std::string_view sound, engine::Seconds length);
   void return_to_map();
@@ -28,7 +30,7 @@ class Ending {
   Fight& fight_;
   Screen& screen_;
   std::optional<Victory> victory_;
-  engine::Timer jingle_{screen_};
+  engine::Timer jingle_{screen_};  ///< Taps are dropped while it runs.
 };
 
 }  // namespace tarnwick::battle

@@ -54,10 +54,17 @@ void EnemyRow::point_at(Slot enemy) {
   if (enemy != 0) triangle_.set_position({position_of(enemy).x, kTriangleY});
 }
 
-void EnemyRow::lunge(Slot enemy, bool deadly) {
-  pictures_.at(enemy)->run(engine::scale_to(0.2, deadly ? 1.5F : 1.25F)
-                               .then(engine::delay(0.5))
-                               .then(engine::scale_to(0.2, 1)));
+void EnemyRow::lunge(Slot enemy, Beat::Impact impact) {
+  constexpr engine::Seconds kStride = 0.2;
+  constexpr engine::Seconds kHold = 0.5;
+  constexpr float kNear = 1.25F;
+  constexpr float kDeadlyNear = 1.5F;
+  engine::Action move =
+      engine::scale_to(kStride, impact == Beat::Impact::kDeadly ? kDeadlyNear : kNear);
+  if (impact != Beat::Impact::kFlurry) {
+    move = std::move(move).then(engine::delay(kHold)).then(engine::scale_to(kStride, 1));
+  }
+  pictures_.at(enemy)->run(std::move(move));
 }
 
 void EnemyRow::blink(const std::vector<Slot>& enemies) {

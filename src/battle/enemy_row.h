@@ -5,7 +5,7 @@
 #include <map>
 #include <vector>
 
-#include "battle/rules/fighter.h"
+#include "battle/rules/beat.h"
 #include "engine/button.h"
 
 namespace tarnwick::battle {
@@ -20,8 +20,8 @@ class EnemyRow : public engine::Node {
   void refresh(const Fighters& fighters, engine::Seconds fall);
   /// Puts the triangle under an enemy; 0 for none.
   void point_at(Slot enemy);
-  /// The enemy comes forward and draws back.
-  void lunge(Slot enemy, bool deadly);
+  /// The enemy comes forward and, unless another blow follows, draws back.
+  void lunge(Slot enemy, Beat::Impact impact);
   /// These enemies blink until the next call.
   void blink(const std::vector<Slot>& enemies);
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/keys.h"
-#include "core/speeds.h"
 #include "engine/time.h"
 
 namespace tarnwick::battle {
@@ -18,12 +17,8 @@ struct Pace {
 
 [[nodiscard]] inline Pace pace(const Store& store) {
   const engine::Seconds moment = store.get(key::at_wait);
-  return is_fast(store) ? Pace{0.01, 0.3, 0.5, moment} : Pace{0.05, 1, 1, moment};
-}
-
-inline void set_fast(Store& store, bool fast) {
-  set_fast_battles(store, fast);
-  store.flush();
+  if (is_fast(store)) return {.frame = 0.01, .message = 0.3, .fall = 0.5, .moment = moment};
+  return {.frame = 0.05, .message = 1, .fall = 1, .moment = moment};
 }
 
 }  // namespace tarnwick::battle

@@ -13,6 +13,8 @@ using engine::Label;
 using engine::Sprite;
 using engine::Vec2;
 
+/// HP figures turn this colour at a quarter of the maximum.
+constexpr int kDangerOneIn = 4;
 constexpr engine::Color kDanger{255, 150, 130};
 
 Label& add_text(engine::Node& parent, Vec2 bottom_left, const engine::TextStyle& style) {
@@ -22,14 +24,14 @@ Label& add_text(engine::Node& parent, Vec2 bottom_left, const engine::TextStyle&
 /// HP or MP, in figures and as a bar.
 class Gauge : public engine::Node {
  public:
-  Gauge(Node& parent, std::string_view filling) : Node(parent) {
+  Gauge(Node& parent, std::string_view filling, Vec2 figures_at) : Node(parent) {
     add<Sprite>({}, "battle_ba_base.png").set_anchor(engine::anchor::kBottomLeft);
     bar_ = &add<engine::ProgressBar>({}, filling);
     bar_->set_anchor(engine::anchor::kBottomLeft);
-    figures_ = &add_text(*this, {35, 12}, {.size = 22});
+    figures_ = &add_text(*this, figures_at, {.size = 22});
   }
 
-  void set(int now, int most, engine::Color color = engine::kWhite) {
+  void HpMpba_Set(int now, int most, engine::Color color = engine::kWhite) {
     figures_->set_text(fmt::format("{}/{}", now, most));
     figures_->set_color(color);
     bar_->set_percent(most > 0 ? 100.0F * static_cast<float>(now) / static_cast<float>(most) : 0);
@@ -82,15 +84,13 @@ class MemberWindow : public engine::Node {
  public:
   MemberWindow(Node& parent, const Fighter& member, engine::Callback on_tap) : Node(parent) {
     add<engine::Button>({}, "battle_waku.png", "", std::move(on_tap));
-    frame = &add<Sprite>({}, "battle_waku_push.png");
+    frame_ = &add<Sprite>({}, "battle_waku_push.png");
     add<Sprite>({}, fmt::format("battle_char_img{}.png", number_of(member.character)));
     add_text(*this, {-40, 42}, ui::one_line(22, 122)).set_text(member.name);
     level_ = &add_text(*this, {115, 42}, {.size = 22});
-    hp_ = &add<Gauge>({-45, -5}, "hpba.png");
-    mp_ = &add<Gauge>({-45, -49}, "mpba.png");
-    order_ = &ui::add_label(*this, {-132, -81}, "",
-                            ui::one_line(18, 292, engine::Align::kLeft, ui::kInk),
-                            engine::anchor::kLeft);
+    hp_ = &add<Gauge>({-45, -5}, "hpba.png", Vec2{35, 10});
+    mp_ = &add<Gauge>({-45, -49}, "mpba.png", Vec2{35, 11});
+    order_ = &add_text(*this, {-120, -90}, ui::one_line(18, 280, engine::Align::kLeft, ui::kInk));
     marker_ = &add<Sprite>({-152, -80});
     ailment_ = &add<Sprite>({-110, 10});
     Vec2 place = kFirstIcon;
@@ -99,26 +99,33 @@ class MemberWindow : public engine::Node {
       place = place + kIconPitch;
       icons_[status] = &add<Sprite>(place, picture);
     }
-    triangle = &add<Sprite>({30, 105}, "sankaku.png");
+    triangle_ = &add<Sprite>({30, 105}, "sankaku.png");
   }
 
   void refresh(const Fighter& member) {
-    const bool in_danger = member.now_hp * 4 <= member.max_hp;
+    const bool in_danger = member.now_hp * kDangerOneIn <= member.max_hp;
     level_->set_text(std::to_string(member.lv));
-    hp_->set(member.now_hp, member.max_hp, in_danger ? kDanger : engine::kWhite);
-    mp_->set(member.now_mp, member.max_mp);
+    hp_->HpMpba_Set(member.now_hp, member.max_hp, in_danger ? kDanger : engine::kWhite);
+    mp_->HpMpba_Set(member.now_mp, member.max_mp);
     order_->set_text(member.label);
-    ailment_->set_picture(ailment_mark(member));
-    const bool marked = !member.label.empty() && ailment_mark(member).empty();
-    marker_->set_picture(marked ? command_marker(member.order.command) : "");
+    BadStCheck(member);
+  }
+
+  void set_framed(bool framed) { frame_->set_visible(framed); }
+  void set_pointed_at(bool pointed_at) { triangle_->set_visible(pointed_at); }
+
+ private:
+  /// Shows what ails the member or, with no mark over the portrait, the kind of its order.
+  void BadStCheck(const Fighter& member) {
+    const std::string_view mark = ailment_mark(member);
+    ailment_->set_picture(mark);
+    marker_->set_picture(mark.empty() ? command_marker(member.order.command) : "");
     down_icon_->set_visible(!member.standing());
     for (const auto& [status, icon] : icons_) icon->set_visible(member.has(status));
   }
 
-  Sprite* frame;
-  Sprite* triangle;
-
- private:
+  Sprite* frame_;
+  Sprite* triangle_;
   Label* level_;
   Gauge* hp_;
   Gauge* mp_;
@@ -137,7 +144,7 @@ PartyWindows::PartyWindows(Node& parent, const Fighters& fighters,
         &add<MemberWindow>(position_of(slot), fighters[slot], [on_tap, slot] { on_tap(slot); });
   }
   refresh(fighters);
-  highlight(0);
+  Waku_Select(0);
   point_at({});
 }
 
@@ -149,13 +156,13 @@ void PartyWindows::refresh(const Fighters& fighters) {
   for (const auto& [slot, window] : windows_) window->refresh(fighters[slot]);
 }
 
-void PartyWindows::highlight(Slot member) {
-  for (const auto& [slot, window] : windows_) window->frame->set_visible(slot == member);
+void PartyWindows::Waku_Select(Slot member) {
+  for (const auto& [slot, window] : windows_) window->set_framed(slot == member);
 }
 
 void PartyWindows::point_at(const std::vector<Slot>& members) {
   for (const auto& [slot, window] : windows_) {
-    window->triangle->set_visible(std::ranges::count(members, slot) > 0);
+    window->set_pointed_at(std::ranges::count(members, slot) > 0);
   }
 }
 

@@ -21,7 +21,7 @@ class PartyWindows : public engine::Node {
 
   void refresh(const Fighters& fighters);
   /// Frames one window; 0 for none.
-  void highlight(Slot member);
+  void Waku_Select(Slot member);
   /// Puts a triangle over each of these windows, and over no other.
   void point_at(const std::vector<Slot>& members);
 

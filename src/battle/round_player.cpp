@@ -36,7 +36,6 @@ void RoundPlayer::advance() {
 
 void RoundPlayer::present(const Beat& beat) {
   screen_.refresh(beat.fighters);
-  screen_.party.highlight(beat.actor);
   screen_.Set_Mes_Pos(beat.message);
   if (!beat.sound.empty()) common_.se_select(beat.sound);
 }
@@ -50,7 +49,7 @@ void RoundPlayer::play(const Beat& beat) {
   present(beat);
   switch (beat.kind) {
     case Beat::Kind::kOpening:
-      return hold_.once(speed.moment, go_on);
+      return opening_.once(speed.moment, go_on);
     case Beat::Kind::kCritical:
     case Beat::Kind::kCooperation: {
       const int frames = beat.kind == Beat::Kind::kCritical ? kCriticalFrames : kCooperationFrames;
@@ -58,9 +57,11 @@ void RoundPlayer::play(const Beat& beat) {
     }
     case Beat::Kind::kEffect:
       return play_effect(beat);
+    case Beat::Kind::kPause:
+      return release_after(0);
     case Beat::Kind::kFigures:
       show_figures(beat);
-      return release_after(beat.figures.empty() ? 0 : speed.moment);
+      return release_after(speed.moment);
     case Beat::Kind::kNotice:
       show_figures(beat);
       return release_after(speed.message);
@@ -76,7 +77,7 @@ void RoundPlayer::play_effect(const Beat& beat) {
     if (is_member(beat.actor)) {
       screen_.enemies.blink(beat.reached);
     } else {
-      screen_.enemies.lunge(beat.actor, beat.impact == Beat::Impact::kDeadly);
+      screen_.enemies.lunge(beat.actor, beat.impact);
     }
   }
   std::vector<engine::Vec2> places;
@@ -92,7 +93,7 @@ void RoundPlayer::show_figures(const Beat& beat) {
 }
 
 void RoundPlayer::release_after(engine::Seconds wait) {
-  hold_.once(wait, [this] { busy_ = false; });
+  auto_mes2_.once(wait, [this] { busy_ = false; });
 }
 
 void RoundPlayer::finish() {
@@ -101,7 +102,6 @@ void RoundPlayer::finish() {
   if (fight_.outcome() == Outcome::kRunning) report = round_->upkeep();
   if (report) present(*report);
   screen_.refresh(fight_.fighters);
-  screen_.party.highlight(0);
   on_end_(report.has_value());
 }
 

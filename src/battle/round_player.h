@@ -39,8 +39,9 @@ class RoundPlayer {
   std::optional<Round> round_;
   std::deque<Beat> beats_;  ///< What is left of the present turn.
   bool busy_ = false;
-  engine::Timer auto_mes_{screen_};
-  engine::Timer hold_{screen_};
+  engine::Timer auto_mes_{screen_};   ///< Taps for the player.
+  engine::Timer auto_mes2_{screen_};  ///< Lets taps through again.
+  engine::Timer opening_{screen_};
 };
 
 }  // namespace tarnwick::battle

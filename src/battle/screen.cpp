@@ -45,8 +45,9 @@ void Screen::Set_Mes_Pos(std::string_view message) {
   message_.set_text(message);
   // The label hangs from its last line, so it sinks as lines are added.
   constexpr int kOneLineY = 682;
+  constexpr int kMostBreaks = 3;
   const auto breaks = static_cast<int>(std::ranges::count(message, '\n'));
-  const int y = breaks == 0 ? kOneLineY : GetBattleMesPos(std::min(breaks, 3));
+  const int y = breaks == 0 ? kOneLineY : GetBattleMesPos(std::min(breaks, kMostBreaks));
   message_.set_position(engine::Vec2{40, y + 20} - kMessageWindow);
 }
 

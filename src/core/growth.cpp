@@ -1,6 +1,7 @@
 #include "core/growth.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <utility>
 
@@ -13,6 +14,11 @@ namespace tarnwick {
 namespace {
 
 constexpr int kUnreachableExp = 99'999'999;
+
+constexpr std::array kGainKeys{
+    std::pair{key::stup_hp, &Gains::hp}, std::pair{key::stup_mp, &Gains::mp},
+    std::pair{key::stup_at, &Gains::at}, std::pair{key::stup_df, &Gains::df},
+    std::pair{key::stup_sp, &Gains::sp}};
 
 template <typename Value>
 using ByLevel = std::map<std::pair<Character, int>, Value>;
@@ -57,6 +63,12 @@ Gains table_gains(Character who, int level) {
   return look_up(table, who, level);
 }
 
+Gains announced_gains(const Store& store) {
+  Gains gains;
+  for (const auto& [stored, gain] : kGainKeys) gains.*gain = store.get(stored);
+  return gains;
+}
+
 bool level_is_due(const Store& store, Character who) {
   const int level = store.get(key::lv(who));
   return level < kMaxLevel && store.get(key::exp(who)) >= Battle_sub::lvup_exp_check(who, level);
@@ -76,19 +88,17 @@ int Battle_sub::lvup_exp_check(Character who, int level) {
   return look_up(table, who, level, kUnreachableExp);
 }
 
-Gains Battle_sub::StUp(Character who, int level, base::Random& random) {
-  Gains gains = table_gains(who, level);
-  for (int* gain : {&gains.hp, &gains.mp, &gains.at, &gains.df, &gains.sp})
-    *gain += random.below(2);
-  return gains;
+void Battle_sub::StUp(Store& store, Character who, int level, base::Random& random) {
+  const Gains gains = table_gains(who, level);
+  for (const auto& [stored, gain] : kGainKeys) store.set(stored, gains.*gain + random.below(2));
 }
 
-int Battle_sub::MahouGetCheck(Store& store, Character who, int level) {
+void Battle_sub::MahouGetCheck(Store& store, Character who, int level) {
   static const auto table = read_by_level(
       "core/spell_levels.tsv", [](const base::Row& row) { return row.integer("spell"); });
   const int spell = look_up(table, who, level);
+  store.set(key::get_mahou1, spell);
   if (spell != 0) MahouCheck(store, who, spell);
-  return spell;
 }
 
 void Battle_sub::MahouCheck(Store& store, Character who, int spell) {

@@ -20,6 +20,9 @@ struct Gains {
 /// The table's gains for reaching `level`; none for a character or level without a row.
 [[nodiscard]] Gains table_gains(Character who, int level);
 
+/// The gains of the level being announced, as Battle_sub::StUp has handed them over.
+[[nodiscard]] Gains announced_gains(const Store& store);
+
 /// Whether a character has the experience for its next level, and there is one.
 [[nodiscard]] bool level_is_due(const Store& store, Character who);
 
@@ -32,11 +35,12 @@ namespace Battle_sub {
 /// character or level without an entry.
 [[nodiscard]] int lvup_exp_check(Character who, int level);
 
-/// The table's gains for reaching `level`, each one point higher half the time.
-[[nodiscard]] Gains StUp(Character who, int level, base::Random& random);
+/// Draws the gains for reaching `level` and hands them over in the store: the table's, each one
+/// point higher half the time.
+void StUp(Store& store, Character who, int level, base::Random& random);
 
-/// Teaches the spell of `level` and answers it; 0 when the level has none.
-int MahouGetCheck(Store& store, Character who, int level);
+/// Teaches the spell of `level` and hands it over in key::get_mahou1; 0 when the level has none.
+void MahouGetCheck(Store& store, Character who, int level);
 
 /// Teaches a spell, unless the character knows it.
 void MahouCheck(Store& store, Character who, int spell);

@@ -146,13 +146,14 @@ TEST(Formulas, OddsOfAfflictions) {
         percent([&] { return Enemy_Jammer_Check_Sub(species, Affliction::kSleep, random); }),
         expected, 0.45);
   }
-  const auto on_member = [&](int ability, Affliction affliction) {
+  const auto on_member = [&](int ability, int spell) {
     const Traits traits = Player_Taisei_Check({ability});
-    return percent([&] { return afflicts_member(traits, affliction, random); });
+    return percent([&] { return afflicts_member(traits, Mahou_Syurui(spell), random); });
   };
-  EXPECT_NEAR(on_member(612, Affliction::kPoison), 33.3, 0.5);
-  EXPECT_EQ(on_member(612, Affliction::kDeath), 0);
-  EXPECT_EQ(on_member(620, Affliction::kPoison), 0);
+  constexpr int kDeathBreath = 208, kPoisonBreath = 209;
+  EXPECT_NEAR(on_member(612, kPoisonBreath), 33.3, 0.5);
+  EXPECT_EQ(on_member(612, kDeathBreath), 0);
+  EXPECT_EQ(on_member(620, kPoisonBreath), 0);
 }
 
 }  // namespace

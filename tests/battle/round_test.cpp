@@ -135,6 +135,45 @@ TEST_F(Rounds, RepeatedBlowsStopWhenTheirVictimFalls) {
   EXPECT_THAT(act(fight, 5), EndsWith("got knocked out!"));
 }
 
+TEST_F(Rounds, AnIllusionSpoilsHalfOfTheSingleBlowsAndNothingElse) {
+  const auto misses = [&](Slot slot, EnemyAction action, const Order& order) {
+    int count = 0;
+    for (int time = 0; time < 200; ++time) {
+      Fight fight = against({937});
+      teach(fight, 5, action);
+      fight[slot].rounds_left(Status::kIllusion) = 1;
+      give_order(fight, kLeader, order);
+      count += act(fight, slot).starts_with("Missed!") ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_NEAR(misses(1, {}, attack(5)), 100, 25);
+  EXPECT_EQ(misses(1, {}, cast(30, 5)), 0);
+  EXPECT_NEAR(misses(5, {}, attack(5)), 100, 25);
+  EXPECT_EQ(misses(5, {.hits = 2}, attack(5)), 0);
+}
+
+TEST_F(Rounds, AConfusedEnemyWhoAttacksAfterAllCarriesTheOthersAlong) {
+  int attacks = 0;
+  for (int time = 0; time < 200; ++time) {
+    Fight fight = against({1, 1});
+    for (const Slot slot : {5, 6}) fight[slot].rounds_left(Status::kConfusion) = 1;
+    Round round(fight);  // The members have no orders, so only the enemies take turns.
+    if (round.Next_Koudou().front().message.ends_with("is confused!")) continue;
+    ++attacks;
+    EXPECT_THAT(round.Next_Koudou().front().message, EndsWith("attack!"));
+  }
+  EXPECT_NEAR(attacks, 40, 20);
+}
+
+TEST_F(Rounds, EnemiesAimOnlyAtThoseWhoStand) {
+  for (int time = 0; time < 20; ++time) {
+    Fight fight = against({1});
+    for (const Slot slot : {1, 2, 4}) fight.Death_St_Reset(slot);
+    EXPECT_THAT(act(fight, 5), HasSubstr(fight[3].name + " received"));
+  }
+}
+
 TEST_F(Rounds, EnemiesCanDefendHealAndRevive) {
   Fight fight = against({926, 932});
   teach(fight, 5, {.command = Command::kDefend});

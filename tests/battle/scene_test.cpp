@@ -93,6 +93,43 @@ TEST_F(BattleScene, AnEscapeLeadsBackWithoutRewardsOrElseCostsTheRound) {
   EXPECT_EQ(store.get(key::exp(Character::kPino)), 0);
 }
 
+TEST_F(BattleScene, AParalysedHeroCanStartTheRoundAfterARefusedEscapeAndASealedOneIsTold) {
+  strengthen_everyone();
+  store.set(key::event_battle, 1);
+  store.set(key::story_flg, 96);
+  enter(SceneId::kBattle);
+  Fighter& hero = const_cast<Fight&>(scene_as<Battle>().fight())[kLeader];
+
+  hero.rounds_left(Status::kSeal) = 1;
+  push("battle_waku.png");
+  push("battle_com_magic.png");
+  EXPECT_TRUE(sees_text("magic has been sealed!"));
+  EXPECT_EQ(phase(), Phase::kChooseAction);
+  push("battle_modoru.png");
+
+  hero.rounds_left(Status::kParalysis) = 2;
+  hero.order.command = Command::kParalysed;
+  push("battle_run.png");
+  push("battle_waku.png");
+  EXPECT_EQ(phase(), Phase::kChooseMember);
+  push("battle_eattack.png");
+  EXPECT_TRUE(sees_text("is paralyzed!"));
+}
+
+TEST_F(BattleScene, ATapOnAFighterDoesNotHurryARound) {
+  store.set(key::battle_speed, 0);
+  store.set(key::at_wait, 0.8F);
+  store.set(key::sp(Character::kPino), 999);
+  meet_on_the_field();
+  push("battle_waku.png");
+  push("battle_com_df.png");
+  wait(0.5);
+  for (const Slot slot : {kLeader, kFirstEnemy}) tap(scene_as<Battle>().position_of(slot));
+  EXPECT_TRUE(sees_text("is defensing!"));
+  tap(kFreeSpot);
+  EXPECT_FALSE(sees_text("is defensing!"));
+}
+
 TEST_F(BattleScene, JinglesHoldOffTapsUnlessTheVictorySoundIsOff) {
   strengthen_everyone();
   store.set(key::exp(Character::kPino), 15);

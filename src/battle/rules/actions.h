@@ -93,6 +93,11 @@ struct BattleSpell {
   std::string sound;  ///< Played with that effect.
 };
 
+/// Whether a spell kills outright.
+[[nodiscard]] inline bool sokusi_mahou_check(const BattleSpell& spell) {
+  return spell.inflicts == Affliction::kDeath;
+}
+
 /// A row of items.tsv.
 struct BattleItem {
   enum class Use {

@@ -13,7 +13,7 @@ namespace tarnwick::battle {
 struct Figure {
   Slot slot = 0;
   int amount = 0;
-  Affinity affinity = Affinity::kNormal;
+  Affinity affinity_mark = Affinity::kNormal;
 };
 
 struct Beat {
@@ -23,8 +23,10 @@ struct Beat {
     kCritical,     ///< The actor's cut-in for a critical hit.
     kCooperation,  ///< The leader's cut-in for a cooperation spell.
     kEffect,       ///< Plays `effect` on `reached`.
+    // This one gives way to the next tap, however soon it comes.
+    kPause,
     // These stay a moment, and then until a tap.
-    kFigures,  ///< Shows `figures`; with none there is no moment to wait.
+    kFigures,  ///< Shows `figures`.
     kNotice,   ///< A message to read.
     kBrace,    ///< The actor defends.
   };
@@ -32,6 +34,7 @@ struct Beat {
     kNone,
     kHit,     ///< Enemies who are hit blink; an enemy who strikes lunges.
     kDeadly,  ///< It lunges further.
+    kFlurry,  ///< It stays forward, for another blow follows.
   };
 
   Kind kind = Kind::kNotice;

@@ -7,14 +7,16 @@ namespace tarnwick::battle {
 namespace {
 
 using enum Beat::Kind;
+using Impact = Beat::Impact;
 
 constexpr int kDeadlyOneIn = 100;
 constexpr int kConfusedActsPercent = 20;
 constexpr int kStruckEffect = 100;
 
 /// Damage to every member whom the order reaches, by a blow or else by `spell`.
-void strike(Turn& turn, const BattleSpell* spell, bool deadly) {
+void strike(Turn& turn, const BattleSpell* spell, Impact impact) {
   Fight& fight = turn.fight;
+  const bool deadly = impact == Impact::kDeadly;
   const std::vector<Slot> victims = turn.within_scope(fight.standing_members());
   const bool sweeping = turn.actor.order.scope == Scope::kSide;
   if (sweeping) turn.add_line(fight.text("all_took_damage"));
@@ -25,13 +27,15 @@ void strike(Turn& turn, const BattleSpell* spell, bool deadly) {
     const int amount = Player_Damage_Calculation(turn.actor, member, spell, deadly, fight.random);
     figures.push_back({slot, amount});
     if (!sweeping) turn.add_line(fight.text("took_damage", member.name, amount));
+    // A flurry ends with its victim, so the enemy draws back from this blow.
+    if (impact == Impact::kFlurry && amount >= member.now_hp) impact = Impact::kHit;
     if (member.has(Status::kSleep)) {
       member.rounds_left(Status::kSleep) = 0;
       member.lose_turn();
     }
   }
   const int effect = spell != nullptr ? spell->on_party : kStruckEffect;
-  Beat& beat = turn.play(effect, victims, deadly ? Beat::Impact::kDeadly : Beat::Impact::kHit);
+  Beat& beat = turn.play(effect, victims, impact);
   beat.sound = spell != nullptr ? spell->sound : deadly ? "battle_critical2.mp3" : "efse100.mp3";
   turn.land(figures);
 }
@@ -39,15 +43,16 @@ void strike(Turn& turn, const BattleSpell* spell, bool deadly) {
 void Enemy_Normal_Attack(Turn& turn) {
   const bool deadly = turn.fight.random.below(kDeadlyOneIn) == 0;
   turn.say(kOpening, turn.fight.text(deadly ? "deadly_attack" : "attack", turn.actor.name));
-  if (deadly || !turn.misses()) strike(turn, nullptr, deadly);
+  if (!deadly && turn.misses("enemy_miss")) return;
+  strike(turn, nullptr, deadly ? Impact::kDeadly : Impact::kHit);
 }
 
-/// Two or three blows on one member, for as long as it stands. They never miss.
-void attack_repeatedly(Turn& turn, int hits) {
+/// Two blows on one member, or three, for as long as it stands. They never miss.
+void Enemy_Double_Attack(Turn& turn, int hits) {
   const char* opening = hits == 2 ? "double_attack" : "triple_attack";
-  for (int hit = 0; hit < hits && turn.fight[turn.actor.order.target].standing(); ++hit) {
+  for (int hit = 1; hit <= hits && turn.fight[turn.actor.order.target].standing(); ++hit) {
     turn.say(kOpening, turn.fight.text(opening, turn.actor.name));
-    strike(turn, nullptr, false);
+    strike(turn, nullptr, hit < hits ? Impact::kFlurry : Impact::kHit);
   }
 }
 
@@ -67,10 +72,10 @@ void Enemy_Mahou_Attack(Turn& turn, const BattleSpell& spell) {
     administer(turn, spell.remedy, spell.effect);
   } else if (spell.inflicts) {
     const std::vector<Slot> victims = turn.within_scope(fight.standing_members());
-    turn.play(spell.on_party, victims, Beat::Impact::kHit).sound = spell.sound;
-    afflict(turn, *spell.inflicts, victims);
+    turn.play(spell.on_party, victims, Impact::kHit).sound = spell.sound;
+    Player_Jammer_Check(turn, spell, victims);
   } else {
-    strike(turn, &spell, false);
+    strike(turn, &spell, Impact::kHit);
   }
 }
 
@@ -101,7 +106,7 @@ void Enemy_Attack(Turn& turn, bool& confused_acts) {
   } else if (action.command == Command::kMagic) {
     Enemy_Mahou_Attack(turn, Mahou_Syurui(action.spell));
   } else if (action.hits > 1) {
-    attack_repeatedly(turn, action.hits);
+    Enemy_Double_Attack(turn, action.hits);
   } else {
     Enemy_Normal_Attack(turn);
   }

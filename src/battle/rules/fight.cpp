@@ -1,7 +1,5 @@
 #include "battle/rules/fight.h"
 
-#include <algorithm>
-
 #include "battle/rules/encounter.h"
 #include "battle/rules/enemies.h"
 #include "core/items.h"
@@ -39,7 +37,7 @@ Fighter read_member(const Store& store, Character who) {
   return member;
 }
 
-Fighter summon(const Store& store, const Enemy& species) {
+Fighter Enemy_Data_Set(const Store& store, const Enemy& species) {
   Fighter enemy;
   enemy.species = &species;
   enemy.name = species.name.in(store);
@@ -55,7 +53,7 @@ Fighter summon(const Store& store, const Enemy& species) {
 Fight::Fight(Store& game_store, base::Random& game_random)
     : store(game_store), random(game_random) {
   gather_party();
-  gather_enemies();
+  Enemy_Select();
   Battle_End_Check();
 }
 
@@ -77,11 +75,11 @@ void Fight::gather_party() {
   }
 }
 
-void Fight::gather_enemies() {
+void Fight::Enemy_Select() {
   Battle_sub::Enemy_Select(store, random);
   for (Slot slot = kFirstEnemy; is_enemy(slot); ++slot) {
     if (const Enemy* species = find_enemy(store.get(key::eno(slot)))) {
-      fighters[slot] = summon(store, *species);
+      fighters[slot] = Enemy_Data_Set(store, *species);
     }
   }
   for (int letter = 1; letter <= kMaxEnemies; ++letter) {
@@ -135,6 +133,10 @@ bool Fight::try_to_flee() {
 
 void Fight::decide(Outcome outcome) {
   outcome_ = outcome;
+  Battle_End_Deta_Set();
+}
+
+void Fight::Battle_End_Deta_Set() {
   for (const Slot slot : fighters.party()) {
     const Fighter& member = fighters[slot];
     store.set(key::now_hp(member.character), member.now_hp);

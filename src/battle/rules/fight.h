@@ -1,6 +1,8 @@
 // The state of one fight, from the hand-over in the store to its outcome.
 #pragma once
 
+#include <fmt/core.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,9 +53,10 @@ class Fight {
 
  private:
   void gather_party();
-  void gather_enemies();
-  /// Settles the outcome and writes the party's HP and MP back to the store.
+  void Enemy_Select();
   void decide(Outcome outcome);
+  /// Writes the party's HP and MP back to the store.
+  void Battle_End_Deta_Set();
 
   Outcome outcome_ = Outcome::kRunning;
 };

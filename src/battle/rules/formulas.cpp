@@ -13,6 +13,10 @@ constexpr double kWeakFactor = 1.2;
 constexpr double kResistantFactor = 0.6;
 constexpr double kCriticalSpellFactor = 1.8;
 constexpr double kBreathGuardFactor = 0.7;
+/// A partial revival restores the maximum HP divided by this.
+constexpr int kMemberPart = 2;
+constexpr int kEnemyPart = 10;
+constexpr int kBoostedCostFactor = 2;
 /// Enemies from this number on belong to the story, and their deadly attack only looks it.
 constexpr int kFirstStoryEnemy = 200;
 
@@ -98,7 +102,7 @@ int Player_kaihuku_Calculation(const Fighter& user, const Fighter& target, const
     case Remedy::Measure::kFull:
       return kMaxAmount;
     case Remedy::Measure::kPart:
-      return std::max(1, target.max_hp / (target.species != nullptr ? 10 : 2));
+      return std::max(1, target.max_hp / (target.species != nullptr ? kEnemyPart : kMemberPart));
     case Remedy::Measure::kFairy:
       return Random_damage_Plus(fairy_amount(fairy_power), random);
     case Remedy::Measure::kAbout:
@@ -110,7 +114,7 @@ int Player_kaihuku_Calculation(const Fighter& user, const Fighter& target, const
 
 int Syouhi_Mp_Check(int spell, const Traits& traits) {
   if (traits.mp_one) return 1;
-  return scaled(find_spell(spell).mp * (traits.spell_boost > 1 ? 2 : 1), traits.mp_saving);
+  return scaled(find_spell(spell).mp * (traits.spell_boost > 1 ? kBoostedCostFactor : 1), traits.mp_saving);
 }
 
 bool Enemy_Jammer_Check_Sub(const Enemy& species, Affliction affliction, base::Random& random) {
@@ -133,10 +137,9 @@ bool Enemy_Jammer_Check_Sub(const Enemy& species, Affliction affliction, base::R
   return false;
 }
 
-bool afflicts_member(const Traits& traits, Affliction affliction, base::Random& random) {
+bool afflicts_member(const Traits& traits, const BattleSpell& spell, base::Random& random) {
   constexpr int kOneIn = 3;
-  if (traits.ailment_guard || (affliction == Affliction::kDeath && traits.death_guard))
-    return false;
+  if (traits.ailment_guard || (traits.death_guard && sokusi_mahou_check(spell))) return false;
   return random.below(kOneIn) == 0;
 }
 

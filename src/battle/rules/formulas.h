@@ -38,10 +38,10 @@ struct Damage {
 /// What a spell costs a member with these traits.
 [[nodiscard]] int Syouhi_Mp_Check(int spell, const Traits& traits);
 
-/// Whether an affliction takes hold on an enemy, and on a member.
+/// Whether an affliction takes hold on an enemy, and a status spell on a member.
 [[nodiscard]] bool Enemy_Jammer_Check_Sub(const Enemy& species, Affliction affliction,
                                           base::Random& random);
-[[nodiscard]] bool afflicts_member(const Traits& traits, Affliction affliction,
+[[nodiscard]] bool afflicts_member(const Traits& traits, const BattleSpell& spell,
                                    base::Random& random);
 
 }  // namespace tarnwick::battle

@@ -55,7 +55,7 @@ void work(Turn& turn, const BattleSpell& spell) {
   } else if (spell.inflicts) {
     const std::vector<Slot> victims = Player_Attack_Sub(turn);
     turn.play(spell.effect, victims, Beat::Impact::kNone);
-    afflict(turn, *spell.inflicts, victims);
+    Enemy_Jammer_Check(turn, spell, victims);
   } else {
     strike(turn, &spell);
   }
@@ -63,7 +63,7 @@ void work(Turn& turn, const BattleSpell& spell) {
 
 void attack(Turn& turn) {
   turn.say(kOpening, turn.fight.text("attack", turn.actor.name));
-  if (!turn.misses()) strike(turn, nullptr);
+  if (!turn.misses("member_miss")) strike(turn, nullptr);
 }
 
 void cast(Turn& turn) {
@@ -93,7 +93,7 @@ void use_item(Turn& turn) {
   // Someone faster may have used the last one, or moved it up by emptying an earlier place.
   const std::optional<int> place = bag_place_of(store, number);
   if (!place || (is_stackable(number) && store.get(key::stock_item(number)) < 1)) {
-    turn.say(kNotice, turn.fight.text("item_gone", turn.actor.name, name));
+    turn.say(kPause, turn.fight.text("item_gone", turn.actor.name, name));
     return;
   }
   const BattleItem& item = Dougu_Syurui(number);

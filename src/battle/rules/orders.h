@@ -37,7 +37,12 @@ void repeat_orders(Fight& fight);
 void remember_orders(Fight& fight);
 
 /// Cooperation spells are cast by the leader and cost the second member its turn.
-[[nodiscard]] constexpr bool is_cooperation(int spell) { return spell >= 150 && spell <= 159; }
+[[nodiscard]] constexpr bool is_cooperation(int spell) {
+  constexpr int kFirst = 150;
+  constexpr int kLast = 159;
+  return spell >= kFirst && spell <= kLast;
+}
+/// Whether the partner of a cooperation spell is there and able.
 [[nodiscard]] bool cooperation_member_check(const Fight& fight);
 
 }  // namespace tarnwick::battle

@@ -22,8 +22,8 @@ Round::Round(Fight& fight) : fight_(fight), order_(kLastSlot) {
 }
 
 std::vector<Beat> Round::Next_Koudou() {
-  while (next_ < order_.size() && fight_.outcome() == Outcome::kRunning) {
-    Turn turn(fight_, order_[next_++]);
+  while (order_index_ < order_.size() && fight_.outcome() == Outcome::kRunning) {
+    Turn turn(fight_, order_[order_index_++]);
     if (!turn.actor.standing()) continue;
     if (is_member(turn.slot)) {
       Player_Attack(turn);

@@ -25,7 +25,7 @@ class Round {
  private:
   Fight& fight_;
   std::vector<Slot> order_;
-  std::size_t next_ = 0;
+  std::size_t order_index_ = 0;  ///< Of the turn to come.
   bool confused_acts_ = false;
 };
 

@@ -112,21 +112,33 @@ void restore(Fighter& fighter, const Remedy& remedy, int amount) {
   }
 }
 
-}  // namespace
-
-void afflict(Turn& turn, Affliction affliction, const std::vector<Slot>& victims) {
-  Fight& fight = turn.fight;
-  turn.show(Beat::Kind::kFigures);
+/// Lays `affliction` on each of `victims` on whom it `holds`, with a line for every one.
+template <typename Holds>
+void afflict(Turn& turn, Affliction affliction, const std::vector<Slot>& victims, Holds holds) {
+  turn.show(Beat::Kind::kPause);
   turn.clear_message();
   for (const Slot slot : victims) {
-    const Fighter& victim = fight[slot];
-    const bool holds = is_member(slot)
-                           ? afflicts_member(victim.traits, affliction, fight.random)
-                           : Enemy_Jammer_Check_Sub(*victim.species, affliction, fight.random);
-    if (holds) take_hold(turn, affliction, slot);
-    turn.add_line(fight.text(holds ? result_text_id(affliction, slot) : "resisted", victim.name));
+    const Fighter& victim = turn.fight[slot];
+    const bool held = holds(victim);
+    if (held) take_hold(turn, affliction, slot);
+    turn.add_line(
+        turn.fight.text(held ? result_text_id(affliction, slot) : "resisted", victim.name));
   }
   turn.show(Beat::Kind::kNotice);
+}
+
+}  // namespace
+
+void Enemy_Jammer_Check(Turn& turn, const BattleSpell& spell, const std::vector<Slot>& victims) {
+  afflict(turn, *spell.inflicts, victims, [&](const Fighter& enemy) {
+    return Enemy_Jammer_Check_Sub(*enemy.species, *spell.inflicts, turn.fight.random);
+  });
+}
+
+void Player_Jammer_Check(Turn& turn, const BattleSpell& spell, const std::vector<Slot>& victims) {
+  afflict(turn, *spell.inflicts, victims, [&](const Fighter& member) {
+    return afflicts_member(member.traits, spell, turn.fight.random);
+  });
 }
 
 void administer(Turn& turn, const Remedy& remedy, int effect) {
@@ -147,10 +159,12 @@ void administer(Turn& turn, const Remedy& remedy, int effect) {
     if (remedy.grants) lay(fight[slot], *remedy.grants);
   }
   for (const Slot slot : remedy.cures_all ? side : reached) cure(fight[slot], remedy.cures);
-  if (reached.empty() || (remedy.revives() && figures.empty())) {
-    turn.add_line(fight.text("no_effect"));
-  }
-  turn.show(Beat::Kind::kNotice).figures = figures;
+  const bool in_vain = reached.empty() || (remedy.revives() && figures.empty());
+  if (in_vain) turn.add_line(fight.text("no_effect"));
+  // What enemies do for each other holds the round up no longer than its figures take.
+  using enum Beat::Kind;
+  const Beat::Kind brief = figures.empty() ? kPause : kFigures;
+  turn.show(is_member(turn.slot) || in_vain ? kNotice : brief).figures = figures;
 }
 
 void count_down_statuses(Fighter& fighter) {

@@ -1,8 +1,6 @@
 // The battle's own prompts, labels and messages.
 #pragma once
 
-#include <fmt/core.h>
-
 #include "core/text_table.h"
 
 namespace tarnwick::battle {

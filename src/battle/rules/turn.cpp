@@ -54,9 +54,9 @@ std::vector<Slot> Turn::within_scope(std::vector<Slot> side) const {
   return side;
 }
 
-bool Turn::misses() {
+bool Turn::misses(std::string_view text_id) {
   if (!actor.has(Status::kIllusion) || fight.random.below(2) == 0) return false;
-  say(Beat::Kind::kNotice, fight.text("miss"));
+  say(Beat::Kind::kNotice, fight.text(text_id));
   return true;
 }
 

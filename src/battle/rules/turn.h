@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/rules/actions.h"
@@ -29,8 +30,8 @@ class Turn {
 
   /// Those of `side` whom the actor's order reaches, fallen or not.
   [[nodiscard]] std::vector<Slot> within_scope(std::vector<Slot> side) const;
-  /// Half the time under an illusion; says so when it happens.
-  bool misses();
+  /// Half the time under an illusion; says so with that text when it happens.
+  bool misses(std::string_view text_id);
 
   [[nodiscard]] std::vector<Beat> take_beats() { return std::move(beats_); }
 
@@ -49,8 +50,9 @@ void Player_Attack(Turn& turn);
 /// confused enemy has attacked after all, those after it do too.
 void Enemy_Attack(Turn& turn, bool& confused_acts);
 
-/// Tries a status spell on each of `victims` and tells the results.
-void afflict(Turn& turn, Affliction affliction, const std::vector<Slot>& victims);
+/// Tries a status spell on each of these enemies, or members, and tells the results.
+void Enemy_Jammer_Check(Turn& turn, const BattleSpell& spell, const std::vector<Slot>& victims);
+void Player_Jammer_Check(Turn& turn, const BattleSpell& spell, const std::vector<Slot>& victims);
 /// Plays `effect` and applies a remedy to those of the actor's side whom its order reaches.
 void administer(Turn& turn, const Remedy& remedy, int effect);
 

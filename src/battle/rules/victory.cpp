@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/growth.h"
 #include "core/keys.h"
 #include "core/party.h"
 #include "core/spells.h"
@@ -55,17 +56,19 @@ void Victory::draw_drop() {
 }
 
 std::optional<Victory::Page> Victory::Lvup_Check() {
+  const Gains gains = announced_gains(fight_.store);
+  const int learned_spell = fight_.store.get(key::get_mahou1);
   switch (step_) {
     case Step::kHpAndMp:
       step_ = Step::kStats;
-      return raise_values();
+      return raise_values(gains);
     case Step::kStats:
-      step_ = learned_spell_ != 0 ? Step::kSpell : Step::kLevel;
-      return Page{fight_.text("gain_stats", gains_.at, gains_.sp, gains_.df)};
+      step_ = learned_spell != 0 ? Step::kSpell : Step::kLevel;
+      return Page{fight_.text("gain_stats", gains.at, gains.sp, gains.df)};
     case Step::kSpell:
       step_ = Step::kLevel;
-      return Page{fight_.text("learnt", fight_[member_].name,
-                              find_spell(learned_spell_).name.in(fight_.store))};
+      return Page{fight_.text("learnt", fight_[levelup_slot_].name,
+                              find_spell(learned_spell).name.in(fight_.store))};
     case Step::kLevel:
       break;
   }
@@ -74,26 +77,26 @@ std::optional<Victory::Page> Victory::Lvup_Check() {
 
 std::optional<Victory::Page> Victory::raise_next_level() {
   Store& store = fight_.store;
-  while (is_member(member_) && !level_is_due(store, fight_[member_].character)) ++member_;
-  if (!is_member(member_)) return std::nullopt;
+  while (is_member(levelup_slot_) && !level_is_due(store, fight_[levelup_slot_].character)) ++levelup_slot_;
+  if (!is_member(levelup_slot_)) return std::nullopt;
 
-  Fighter& member = fight_[member_];
+  Fighter& member = fight_[levelup_slot_];
   store.set(key::lv(member.character), ++member.lv);
-  gains_ = Battle_sub::StUp(member.character, member.lv, fight_.random);
-  learned_spell_ = Battle_sub::MahouGetCheck(store, member.character, member.lv);
+  Battle_sub::StUp(store, member.character, member.lv, fight_.random);
+  Battle_sub::MahouGetCheck(store, member.character, member.lv);
   store.flush();
   step_ = Step::kHpAndMp;
   return Page{fight_.text("level_up", member.name, member.lv), true};
 }
 
-Victory::Page Victory::raise_values() {
+Victory::Page Victory::raise_values(const Gains& gains) {
   Store& store = fight_.store;
-  Fighter& member = fight_[member_];
-  apply_gains(store, member.character, gains_);
+  Fighter& member = fight_[levelup_slot_];
+  apply_gains(store, member.character, gains);
   store.flush();
   member.max_hp = store.get(key::max_hp(member.character));
   member.max_mp = store.get(key::max_mp(member.character));
-  return {fight_.text("gain_hp_mp", gains_.hp, gains_.mp)};
+  return {fight_.text("gain_hp_mp", gains.hp, gains.mp)};
 }
 
 int Victory::claim_drop() {

@@ -35,16 +35,14 @@ class Victory {
   void Get_Exp();
   void draw_drop();
   [[nodiscard]] std::optional<Page> raise_next_level();
-  [[nodiscard]] Page raise_values();
+  [[nodiscard]] Page raise_values(const Gains& gains);
 
   Fight& fight_;
   std::string reward_message_;
   const Enemy* dropper_ = nullptr;
 
-  Slot member_ = kLeader;  ///< Whose level-ups are being told.
+  Slot levelup_slot_ = kLeader;  ///< Whose level-ups are being told.
   Step step_ = Step::kLevel;
-  Gains gains_;
-  int learned_spell_ = 0;
 };
 
 }  // namespace tarnwick::battle

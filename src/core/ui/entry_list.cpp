@@ -66,7 +66,9 @@ void write_entry(engine::Node& cell, const Entry& entry, engine::Callback on_det
         anchor::kCentre);
   if (entry.dimmed) cell.add<engine::Sprite>({}, "item_btn_ng.png");
   if (entry.has_details && on_details) {
-    add_button(cell, {kRight - kCornerRoom / 3, kNameLine}, "btn_menu_zoom", std::move(on_details));
+    engine::Button& button = add_button(cell, {kRight - kCornerRoom / 3, kNameLine},
+                                        "btn_menu_zoom", std::move(on_details));
+    if (!entry.magnifier.empty()) button.set_pictures(entry.magnifier, "");
   }
 }
 

@@ -31,6 +31,8 @@ struct Entry {
   std::string footnote;
   /// Has the magnifier button.
   bool has_details = false;
+  /// The picture of that button, if not the menu's.
+  std::string magnifier;
   /// Greyed, yet still tappable, so that its owner can say why not.
   bool dimmed = false;
 };

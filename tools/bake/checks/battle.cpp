@@ -9,6 +9,7 @@
 #include "battle/rules/texts.h"
 #include "core/growth.h"
 #include "core/items.h"
+#include "core/keys.h"
 #include "core/spells.h"
 #include "explore/map_tables.h"
 
@@ -26,7 +27,7 @@ constexpr std::string_view kPictures =
     "battle_back battle_mes_window battle_mes_window2 battle_waku battle_waku_push battle_ba_base "
     "hpba mpba sankaku sankaku2 battle_weak battle_resist battle_invalid ef300_1 ef301_1 ef302_1 "
     "ef303_1 ef304_1 st_icon1 st_icon2 st_icon3 st_icon4 st_icon10 st_icon25 st_icon26 st_icon30 "
-    "st_icon31 st_icon32";
+    "st_icon31 st_icon32 item_data";
 constexpr std::string_view kSounds =
     "se_btn2 se_return command1 command2 command3 command4 se_player_turn se_enemy_turn se_gagaga "
     "efse100 efse401 battle_critical1 battle_critical2 battle_nigeru battle_end battle_lvup "
@@ -89,7 +90,8 @@ void check_growth(Report& report) {
   Store store;
   for (const Character who : kStoryCharacters) {
     for (int level = 2; level <= kMaxLevel; ++level) {
-      const int spell = Battle_sub::MahouGetCheck(store, who, level);
+      Battle_sub::MahouGetCheck(store, who, level);
+      const int spell = store.get(key::get_mahou1);
       const bool reachable = Battle_sub::lvup_exp_check(who, level - 1) <
                              Battle_sub::lvup_exp_check(Character::kNone, level);
       if (!reachable || table_gains(who, level).hp < 1 ||
