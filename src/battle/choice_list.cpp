@@ -10,12 +10,14 @@ namespace {
 constexpr engine::Vec2 kListCorner{0, 140};
 /// Two rows and half of the third, which shows that there is more.
 constexpr float kListHeight = 350;
+constexpr engine::Vec2 kListCentre{engine::kScreenCentre.x, kListCorner.y + kListHeight / 2};
 
 }  // namespace
 
 ChoiceList::ChoiceList(Node& parent, const Fight& fight, std::function<void(int)> on_choose)
     : Node(parent),
       fight_(fight),
+      back_(add<engine::Sprite>(kListCentre, "battle_list_back.png")),
       list_(add<ui::EntryList>(
           kListCorner, kListHeight,
           [this, on_choose = std::move(on_choose)](int index) {
@@ -48,6 +50,7 @@ void ChoiceList::open_bag() {
 
 void ChoiceList::ScrollViewAdd1(const std::vector<ui::Entry>& entries) {
   list_.fill(entries);
+  back_.show();
   list_.show();
 }
 
@@ -56,6 +59,7 @@ void ChoiceList::PushItemData(int index) {
 }
 
 void ChoiceList::close() {
+  back_.hide();
   list_.hide();
   details_.hide();
 }

@@ -26,6 +26,7 @@ class ChoiceList : public engine::Node {
 
   const Fight& fight_;
   std::vector<int> numbers_;  ///< Of the entries.
+  engine::Sprite& back_;
   ui::EntryList& list_;
   ui::ItemWindow& details_;
 };

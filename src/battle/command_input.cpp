@@ -188,8 +188,7 @@ void CommandInput::aim() {
 
 void CommandInput::PushNext(int step) {
   do {
-    chosen_enemy_ =
-        kFirstEnemy + (chosen_enemy_ - kFirstEnemy + step + kMaxEnemies) % kMaxEnemies;
+    chosen_enemy_ = kFirstEnemy + (chosen_enemy_ - kFirstEnemy + step + kMaxEnemies) % kMaxEnemies;
   } while (!fight_[chosen_enemy_].standing());
   screen_.enemies.point_at(chosen_enemy_);
 }

@@ -72,7 +72,7 @@ class CommandInput : public engine::Node {
   Slot chooser_ = 0;
   Order order_;                ///< As far as it has been chosen.
   std::vector<Slot> choices_;  ///< The targets it may have.
-  Slot chosen_enemy_ = 0;  ///< Under the triangle.
+  Slot chosen_enemy_ = 0;      ///< Under the triangle.
 };
 
 }  // namespace tarnwick::battle

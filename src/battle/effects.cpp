@@ -24,6 +24,9 @@ constexpr Vec2 kEnemyEffectOffset{0, -30};
 constexpr Vec2 kEnemyFigureOffset{0, -10};
 constexpr Vec2 kMemberFigureOffset{-110, 20};
 
+/// Small enough for three digits over the leftmost portrait to stay on the screen.
+constexpr float kMemberDigitScale = 0.85F;
+
 // Figures pop up from this size, in this share of their time.
 constexpr float kFigureSeed = 0.4F;
 constexpr double kFigurePopShare = 0.15;
@@ -85,7 +88,8 @@ void Effects::Damage_Image(const std::vector<Figure>& figures, const std::vector
     const std::string digits = std::to_string(std::min(figure.amount, kMaxAmount));
     auto [x, pitch] = digit_spacing(figure.slot, digits.size());
     for (const char digit : digits) {
-      group.add<Sprite>({x, 0}, fmt::format("battle_no{}.png", digit));
+      group.add<Sprite>({x, 0}, fmt::format("battle_no{}.png", digit))
+          .set_scale(is_member(figure.slot) ? kMemberDigitScale : 1);
       x += pitch;
     }
     group.set_scale(kFigureSeed);

@@ -17,11 +17,17 @@ using Values = std::array<int, 15>;
 Values values_of(const Enemy& enemy) {
   using enum Affliction;
   const auto to = [&](Element element) { return static_cast<int>(enemy.affinities.at(element)); };
-  const auto against = [&](Affliction what) { return static_cast<int>(enemy.resistances.at(what)); };
-  return {enemy.hp, enemy.at, enemy.df, enemy.sp, enemy.exp, enemy.gold,
-          to(Element::kFire), to(Element::kThunder), to(Element::kWind),
-          against(kDeath), against(kIllusion), against(kSleep), against(kSeal),
-          against(kDefenceDown), against(kSpeedDown)};
+  const auto against = [&](Affliction what) {
+    return static_cast<int>(enemy.resistances.at(what));
+  };
+  return {enemy.hp,           enemy.at,
+          enemy.df,           enemy.sp,
+          enemy.exp,          enemy.gold,
+          to(Element::kFire), to(Element::kThunder),
+          to(Element::kWind), against(kDeath),
+          against(kIllusion), against(kSleep),
+          against(kSeal),     against(kDefenceDown),
+          against(kSpeedDown)};
 }
 
 TEST(Enemies, RoamersKeepToTheirRangesAndRiseWithTheirNumbers) {
@@ -86,7 +92,8 @@ TEST(Enemies, TuningLeavesTheStorysEnemiesAlone) {
     if (enemy.number <= kLastRoamer) continue;
     std::ranges::transform(totals, values_of(enemy), totals.begin(), std::plus{});
   }
-  EXPECT_EQ(totals, (Values{46853, 4928, 2528, 1874, 87390, 29575, 19, 7, 7, 84, 31, 57, 71, 2, 0}));
+  EXPECT_EQ(totals,
+            (Values{46853, 4928, 2528, 1874, 87390, 29575, 19, 7, 7, 84, 31, 57, 71, 2, 0}));
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ int Player_kaihuku_Calculation(const Fighter& user, const Fighter& target, const
 
 int Syouhi_Mp_Check(int spell, const Traits& traits) {
   if (traits.mp_one) return 1;
-  return scaled(find_spell(spell).mp * (traits.spell_boost > 1 ? kBoostedCostFactor : 1), traits.mp_saving);
+  return scaled(find_spell(spell).mp * (traits.spell_boost > 1 ? kBoostedCostFactor : 1),
+                traits.mp_saving);
 }
 
 bool Enemy_Jammer_Check_Sub(const Enemy& species, Affliction affliction, base::Random& random) {

@@ -77,7 +77,8 @@ std::optional<Victory::Page> Victory::Lvup_Check() {
 
 std::optional<Victory::Page> Victory::raise_next_level() {
   Store& store = fight_.store;
-  while (is_member(levelup_slot_) && !level_is_due(store, fight_[levelup_slot_].character)) ++levelup_slot_;
+  while (is_member(levelup_slot_) && !level_is_due(store, fight_[levelup_slot_].character))
+    ++levelup_slot_;
   if (!is_member(levelup_slot_)) return std::nullopt;
 
   Fighter& member = fight_[levelup_slot_];

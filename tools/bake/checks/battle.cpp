@@ -27,7 +27,7 @@ constexpr std::string_view kPictures =
     "battle_back battle_mes_window battle_mes_window2 battle_waku battle_waku_push battle_ba_base "
     "hpba mpba sankaku sankaku2 battle_weak battle_resist battle_invalid ef300_1 ef301_1 ef302_1 "
     "ef303_1 ef304_1 st_icon1 st_icon2 st_icon3 st_icon4 st_icon10 st_icon25 st_icon26 st_icon30 "
-    "st_icon31 st_icon32 item_data";
+    "st_icon31 st_icon32 item_data battle_list_back";
 constexpr std::string_view kSounds =
     "se_btn2 se_return command1 command2 command3 command4 se_player_turn se_enemy_turn se_gagaga "
     "efse100 efse401 battle_critical1 battle_critical2 battle_nigeru battle_end battle_lvup "
