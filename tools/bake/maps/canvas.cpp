@@ -22,6 +22,7 @@ Canvas::Canvas(const TileArt& tile_art, const Site& demands, Cell size)
       barred(box),
       built(box),
       littered(box),
+      lit(box),
       shaded(box),
       spine(box),
       watched(box),
@@ -119,6 +120,7 @@ void Canvas::keep(Cell cell) {
 
 void Canvas::put(const Prop& prop, Cell at, Cell size) {
   const Box picture = prop.picture_at(at, size);
+  if (prop.shines) lit.set(at + kNorth, true);
   const Prop* look = &art->look_of(prop, at);
   if (prop.is_flat()) {
     littered.set(picture, true);
@@ -134,6 +136,7 @@ void Canvas::put(const Prop& prop, Cell at, Cell size) {
 }
 
 void Canvas::attach(const Prop& prop, Cell at, Cell size) {
+  if (prop.shines) lit.set(at, true);
   const Placed host = props.back();
   props.push_back({&prop, prop.picture_at(at, size), host.depth, host.cover_from});
 }

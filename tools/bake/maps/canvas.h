@@ -21,6 +21,12 @@ struct Placed {
   int cover_from = 0;
 };
 
+/// A see-through terrain laid over everything, party and all: dusk or night.
+struct Veil {
+  const Terrain* terrain = nullptr;
+  Region area;
+};
+
 /// The depth of what lies flat on the ground or hangs on a wall, and the row that nothing reaches.
 constexpr int kFarthest = 1000;
 
@@ -71,6 +77,7 @@ struct Canvas {
   Region barred;    ///< Must never become floor.
   Region built;     ///< Under a solid prop.
   Region littered;  ///< Under a flat prop.
+  Region lit;       ///< Where a lamp or an open door shines.
   Region shaded;    ///< Behind a roof or a tree top.
   Region spine;     ///< The middle line of a maze's passages, which its trail follows.
   Region watched;   ///< Holds something that no tree top may hide.

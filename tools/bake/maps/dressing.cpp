@@ -34,7 +34,8 @@ bool can_be_walked_round(const Canvas& canvas, const Box& foot) {
 }
 
 bool try_put(Canvas& canvas, const Prop& prop, Cell at, const Region& area) {
-  if (canvas.shaded[at] || !has_room(canvas, prop, at, area)) return false;
+  const auto in_view = [&](Cell c) { return !canvas.shaded[c]; };
+  if (!prop.foot_at(at).all_of(in_view) || !has_room(canvas, prop, at, area)) return false;
   if (!prop.is_flat()) {
     const Box foot = prop.foot_at(at);
     if (!foot.all_of([&](Cell c) { return !canvas.littered[c]; })) return false;

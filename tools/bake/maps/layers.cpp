@@ -43,16 +43,13 @@ const Tile& variant_at(const Terrain& kind, Cell cell) {
 /// Under a prop the plainest variant is used, so that fewer combinations need tiles.
 Stack ground_at(Cell cell, bool plain, const Grid<TerrainSet>& terrain, const TileArt& art,
                 Tileset& tileset) {
-  std::vector<TerrainSet> block;
+  const auto at = [&](Cell near) { return terrain[terrain.box().nearest_to(near)]; };
   TerrainSet any;
-  for (const Cell near : Box::around(cell, 1)) {
-    any |= block.emplace_back(terrain[terrain.box().nearest_to(near)]);
-  }
+  for (const Cell near : Box::around(cell, 1)) any |= at(near);
   Stack stack;
   for (const Terrain& kind : art.terrains()) {
     if (!any[kind.order]) continue;
-    Neighbours neighbours = 0;
-    for (unsigned i = 0; i < block.size(); ++i) neighbours |= block[i][kind.order] ? 1U << i : 0;
+    const Neighbours neighbours = neighbours_of(cell, [&](Cell near) -> bool { return at(near)[kind.order]; });
     if (neighbours == kSurrounded) {
       if (is_opaque(kind.variants.front())) stack.clear();
       stack.push_back(plain ? &kind.variants.front() : &variant_at(kind, cell));
@@ -165,12 +162,16 @@ std::vector<Layer> map_layers(const Canvas& canvas, std::size_t covered, Tileset
   return layers;
 }
 
-std::vector<Layer> cover_layers(const Canvas& canvas, const Prop* veil, Tileset& tileset) {
+std::vector<Layer> cover_layers(const Canvas& canvas, const Veil& veil, Tileset& tileset) {
   const Stacks tops = stack_props(canvas, canvas.props.size()).tops;
   std::vector<Layer> layers{flatten("cover", tops, canvas.box, tileset)};
-  if (veil != nullptr) {
-    layers.push_back({"veil", Grid<int>(canvas.box, tileset.add({&veil->tiles.front().value()}))});
+  if (veil.terrain == nullptr) return layers;
+  Stacks shades;
+  for (const Cell cell : canvas.box) {
+    const Neighbours neighbours = neighbours_of(cell, [&](Cell near) { return veil.area[canvas.box.nearest_to(near)]; });
+    if (const Tile* shade = tileset.edge(*veil.terrain, neighbours)) shades[cell] = {shade};
   }
+  layers.push_back(flatten("veil", shades, canvas.box, tileset));
   return layers;
 }
 

@@ -22,7 +22,7 @@ struct Layer {
                                             Tileset& tileset);
 
 /// Roofs and tree tops, and the veil over everything if there is one.
-[[nodiscard]] std::vector<Layer> cover_layers(const Canvas& canvas, const Prop* veil,
+[[nodiscard]] std::vector<Layer> cover_layers(const Canvas& canvas, const Veil& veil,
                                               Tileset& tileset);
 
 /// The layers as a TMX file whose tiles are on the sheets of `tileset_name`.

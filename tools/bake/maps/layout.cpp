@@ -17,7 +17,7 @@ namespace {
 /// What steps leave for later steps, besides the canvas.
 struct Settings {
   HouseStyle house_style;
-  std::map<std::string, const Prop*> veils;
+  std::map<std::string, Veil> veils;
 };
 
 /// One step as it is carried out.
@@ -196,8 +196,9 @@ void fence_area(Work& work) {
 }
 
 void veil(Work& work) {
-  const Prop& prop = work.prop();
-  work.settings.veils[work.words.word()] = &prop;
+  const Terrain& kind = work.terrain();
+  const std::string& cover = work.words.word();
+  work.settings.veils[cover] = {&kind, work.area()};
 }
 
 struct Verb {

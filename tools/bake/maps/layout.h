@@ -15,8 +15,8 @@ struct Layout {
   Canvas shared;
   /// Each map, after its own steps too.
   std::map<std::string, Canvas> maps;
-  /// The covers that also lay a flat prop over everything: night, mist.
-  std::map<std::string, const Prop*> veils;
+  /// By the name of the cover that has it.
+  std::map<std::string, Veil> veils;
 };
 
 /// The art and the site must outlive the result. Throws base::DataError, naming the step.

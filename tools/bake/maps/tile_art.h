@@ -58,6 +58,8 @@ struct Prop {
   int foot_left = 0;
   /// The column and the row (from the bottom) that repeat when it is put at another size.
   Cell stretch{1, 1};
+  /// Whether it keeps the night away.
+  bool shines = false;
   /// Row by row from the bottom; nothing where the picture is empty.
   std::vector<std::optional<Tile>> tiles;
 

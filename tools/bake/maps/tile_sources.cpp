@@ -101,7 +101,7 @@ Terrain read_terrain(const Sheet& sheet) {
   return terrain;
 }
 
-/// foot="WIDTH HEIGHT [LEFT]" stretch="COLUMN ROW". Without a foot it lies flat.
+/// foot="WIDTH HEIGHT [LEFT]" stretch="COLUMN ROW" shines="yes". Without a foot it lies flat.
 Prop read_prop(const Sheet& sheet) {
   const std::vector<int> foot = sheet.numbers("foot", {0, 0, 0});
   const std::vector<int> stretch = sheet.numbers("stretch", {1, 1});
@@ -109,7 +109,8 @@ Prop read_prop(const Sheet& sheet) {
             .size = sheet.size(),
             .foot = {foot[0], foot[1]},
             .foot_left = foot[2],
-            .stretch = {stretch[0], stretch[1]}};
+            .stretch = {stretch[0], stretch[1]},
+ .shines = !sheet.attribute("shines").empty()};
   for (const Cell cell : Box{{0, 0}, prop.size - Cell{1, 1}}) {
     const Tile tile = sheet.tile(cell);
     prop.tiles.push_back(is_blank(tile) ? std::nullopt : std::optional(tile));
