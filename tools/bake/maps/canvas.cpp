@@ -87,6 +87,19 @@ bool Canvas::impassable(Cell cell) const {
 
 bool Canvas::walkable(Cell cell) const { return floor[cell] && !built[cell] && !impassable(cell); }
 
+std::vector<Cell> Canvas::unseen_walls() const {
+  const Region open = region_where(box, [&](Cell cell) { return walkable(cell) && !exits[cell]; });
+  Region reached(box);
+  for (const Cell start : site->starts) {
+    if (reached[start] || apart[start]) continue;
+    for (const Cell cell : members(flood(open, start))) reached.set(cell, open[cell]);
+  }
+  return members(region_where(box, [&](Cell cell) {
+    return !floor[cell] && !built[cell] && !impassable(cell) &&
+           std::ranges::any_of(kSteps, [&](Cell step) { return reached[cell + step]; });
+  }));
+}
+
 bool Canvas::vacant(Cell cell) const { return !kept[cell] && !built[cell] && !watched[cell]; }
 
 void Canvas::paint(Cell cell, const Terrain& kind) {

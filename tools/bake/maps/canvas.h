@@ -45,6 +45,8 @@ struct Canvas {
   /// Whether the terrain stops the party: water and walls do, or land where it sails.
   [[nodiscard]] bool impassable(Cell cell) const;
   [[nodiscard]] bool walkable(Cell cell) const;
+  /// The tiles beside the party's ways that are solid although nothing on them says so.
+  [[nodiscard]] std::vector<Cell> unseen_walls() const;
   /// Whether something solid may still be put there.
   [[nodiscard]] bool vacant(Cell cell) const;
 

@@ -126,7 +126,9 @@ Box yard_of(const House& house) {
 
 /// A cottage is in nobody's way, and its roof hides no road.
 bool suits(const Canvas& canvas, const House& house, const Region& area) {
-  const auto is_spare = [&](Cell c) { return canvas.surface(c).is_meadow && !canvas.kept[c] && !canvas.built[c]; };
+  const auto is_spare = [&](Cell c) {
+    return canvas.surface(c).is_meadow && !canvas.kept[c] && !canvas.built[c];
+  };
   return rows_of(house, kSolidRows).all_of([&](Cell c) { return area[c] && !canvas.barred[c]; }) &&
          rows_of(house, kAllRows).all_of(is_spare) && fits(canvas, house, {}) &&
          yard_of(house).all_of([&](Cell c) { return !canvas.built[c] && !canvas.shaded[c]; });
@@ -193,8 +195,7 @@ void build_cottages(Canvas& canvas, int count, const Region& area, const Terrain
     for (const Cell at : plots) {
       const House house{at, 4 + dice.roll(at, 3), dice.fork(1).roll(at, 5) == 0};
       if (count == 0) return;
-      if (!near_road[at + Cell{house.width / 2, -1}] || !suits(canvas, house, area))
-        continue;
+      if (!near_road[at + Cell{house.width / 2, -1}] || !suits(canvas, house, area)) continue;
       build_house(canvas, house, style, dice);
       for (const Cell cell : yard_of(house)) canvas.open(cell);
       lay_doorsteps(canvas, house.at + Cell{shut_door(house, dice).first, -1}, roads);

@@ -49,7 +49,8 @@ Stack ground_at(Cell cell, bool plain, const Grid<TerrainSet>& terrain, const Ti
   Stack stack;
   for (const Terrain& kind : art.terrains()) {
     if (!any[kind.order]) continue;
-    const Neighbours neighbours = neighbours_of(cell, [&](Cell near) -> bool { return at(near)[kind.order]; });
+    const Neighbours neighbours =
+        neighbours_of(cell, [&](Cell near) -> bool { return at(near)[kind.order]; });
     if (neighbours == kSurrounded) {
       if (is_opaque(kind.variants.front())) stack.clear();
       stack.push_back(plain ? &kind.variants.front() : &variant_at(kind, cell));
@@ -168,7 +169,8 @@ std::vector<Layer> cover_layers(const Canvas& canvas, const Veil& veil, Tileset&
   if (veil.terrain == nullptr) return layers;
   Stacks shades;
   for (const Cell cell : canvas.box) {
-    const Neighbours neighbours = neighbours_of(cell, [&](Cell near) { return veil.area[canvas.box.nearest_to(near)]; });
+    const Neighbours neighbours =
+        neighbours_of(cell, [&](Cell near) { return veil.area[canvas.box.nearest_to(near)]; });
     if (const Tile* shade = tileset.edge(*veil.terrain, neighbours)) shades[cell] = {shade};
   }
   layers.push_back(flatten("veil", shades, canvas.box, tileset));

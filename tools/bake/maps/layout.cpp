@@ -66,6 +66,8 @@ void close(Work& work) {
     if (work.canvas.kept[cell]) continue;
     work.canvas.barred.set(cell, true);
     work.canvas.floor.set(cell, false);
+    if (work.canvas.people[cell])
+      work.canvas.watched.set(cell, false);  // A head may be before a wall.
   }
 }
 
@@ -293,6 +295,15 @@ Layout lay_out(const Recipe& recipe, const TileArt& art, const Site& site) {
       }
       carry_out(step, map, own->second, settings);
     }
+  }
+  for (const auto& [map, canvas] : layout.maps) {
+    // Without exits a map is only a stage, on which the player never walks.
+    const std::vector<Cell> walls =
+        site.exits.empty() ? std::vector<Cell>() : canvas.unseen_walls();
+    if (walls.empty()) continue;
+    throw base::DataError(fmt::format("{}: {}: {} looks free but is solid, and {} more",
+                                      recipe.place, map, describe(walls.front()),
+                                      walls.size() - 1));
   }
   layout.veils = settings.veils;
   return layout;

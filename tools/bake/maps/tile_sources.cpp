@@ -110,7 +110,7 @@ Prop read_prop(const Sheet& sheet) {
             .foot = {foot[0], foot[1]},
             .foot_left = foot[2],
             .stretch = {stretch[0], stretch[1]},
- .shines = !sheet.attribute("shines").empty()};
+            .shines = !sheet.attribute("shines").empty()};
   for (const Cell cell : Box{{0, 0}, prop.size - Cell{1, 1}}) {
     const Tile tile = sheet.tile(cell);
     prop.tiles.push_back(is_blank(tile) ? std::nullopt : std::optional(tile));
