@@ -117,6 +117,7 @@ class AreaReader {
   Region named(const std::string& name) const {
     if (name == "floor") return canvas_.floor;
     if (name == "lit") return canvas_.lit;
+    if (name == "house") return canvas_.houses;
     if (name == "kept") return canvas_.kept;
     if (name == "built") return canvas_.built;
     if (name == "watched") return canvas_.watched;

@@ -8,6 +8,7 @@ constexpr Cell kMarginLow{7, 13};
 constexpr Cell kMarginHigh{7, 14};
 /// Elbow room beyond the last thing that the tables name.
 constexpr int kSlack = 6;
+constexpr int kHouseWidth = 4;
 
 }  // namespace
 
@@ -21,6 +22,7 @@ Canvas::Canvas(const TileArt& tile_art, const Site& demands, Cell size)
       kept(box),
       barred(box),
       built(box),
+      houses(box),
       littered(box),
       lit(box),
       shaded(box),
@@ -144,6 +146,7 @@ void Canvas::put(const Prop& prop, Cell at, Cell size) {
   for (const Cell cell : foot) {
     if (!kept[cell]) built.set(cell, true);
   }
+  if (foot.width() >= kHouseWidth) houses.set(foot, true);
   shaded.set({{foot.low.x, foot.high.y + 1}, {foot.high.x, picture.high.y}}, true);
   props.push_back({look, picture, at.y, foot.high.y + 1});
 }

@@ -78,6 +78,7 @@ struct Canvas {
   Region kept;      ///< Must stay walkable.
   Region barred;    ///< Must never become floor.
   Region built;     ///< Under a solid prop.
+  Region houses;    ///< Under a prop as large as a house.
   Region littered;  ///< Under a flat prop.
   Region lit;       ///< Where a lamp or an open door shines.
   Region shaded;    ///< Behind a roof or a tree top.

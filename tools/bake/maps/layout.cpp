@@ -162,8 +162,9 @@ void passage(Work& work) {
 }
 
 void maze(Work& work) {
-  carve_maze(work.canvas, {work.words.number(), work.words.number(), work.words.accept("square")},
-             work.dice);
+  MazeStyle style{work.words.number(), work.words.number(), work.words.accept("square")};
+  if (work.words.accept("steps")) style.steps = work.words.number();
+  carve_maze(work.canvas, style, work.dice);
 }
 
 void join(Work& work) {

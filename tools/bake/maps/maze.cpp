@@ -1,5 +1,6 @@
 #include "bake/maps/maze.h"
 
+#include <climits>
 #include <numeric>
 
 namespace bake::maps {
@@ -123,8 +124,8 @@ void dig_passage(Region& dug, Region& spine, Cell from, Cell to, const MazeStyle
                  const Dice& dice) {
   if (style.square) {
     const Cell corner = dice.roll(from + to, 2) == 0 ? Cell{from.x, to.y} : Cell{to.x, from.y};
-    dug.set(Box::between(from, corner).grown(style.width / 2), true);
-    dug.set(Box::between(corner, to).grown(style.width / 2), true);
+    for (const Cell cell : Box::between(from, corner)) dab(dug, cell, style.width);
+    for (const Cell cell : Box::between(corner, to)) dab(dug, cell, style.width);
     return;
   }
   for (const Cell cell : meander(std::array{from, to}, dice)) {
@@ -136,7 +137,7 @@ void dig_passage(Region& dug, Region& spine, Cell from, Cell to, const MazeStyle
 void dig_chamber(Region& dug, const Junction& junction, const MazeStyle& style, const Dice& dice) {
   const Cell at = junction.at;
   if (!junction.needed && dice.roll(at, 100) >= kChamberPercent) return;
-  const int least = style.width / 2 + 1;
+  const int least = (style.width + 1) / 2;
   const Cell radius{least + dice.fork(1).roll(at, 2), least};
   if (style.square) {
     dug.set(Box{at - radius, at + radius}, true);
@@ -145,9 +146,7 @@ void dig_chamber(Region& dug, const Junction& junction, const MazeStyle& style, 
   }
 }
 
-}  // namespace
-
-void carve_maze(Canvas& canvas, const MazeStyle& style, const Dice& dice) {
+void carve_once(Canvas& canvas, const MazeStyle& style, const Dice& dice) {
   std::vector<Junction> junctions = needed_junctions(canvas);
   if (junctions.empty()) return;
   add_lattice(junctions, canvas, style, dice.fork(1));
@@ -169,6 +168,39 @@ void carve_maze(Canvas& canvas, const MazeStyle& style, const Dice& dice) {
         on_spine(cell) || std::ranges::any_of(kSteps, [&](Cell s) { return on_spine(cell + s); });
     if (style.square || is_path || canvas.is_well_inside(cell)) canvas.open(cell);
   }
+}
+
+/// The fewest steps from an exit that leads back to one that leads on; 0 if they do not connect.
+int shortest_crossing(const Canvas& canvas) {
+  const std::vector<Exit>& exits = canvas.site->exits;
+  const auto onward = std::ranges::count(exits, true, &Exit::descends);
+  const bool is_one_way = onward > 0 && onward < std::ssize(exits) && exits.front().outward == Cell{};
+  const Region open = region_where(canvas.box, [&](Cell cell) { return canvas.walkable(cell); });
+  int fewest = INT_MAX;
+  for (const Exit& from : exits) {
+    const Grid<int> steps = distances(open, from.sill);
+    for (const Exit& to : exits) {
+      if (&to == &from || (is_one_way && to.descends == from.descends)) continue;
+      fewest = std::min(fewest, steps[to.sill]);
+    }
+  }
+  return fewest;
+}
+
+}  // namespace
+
+void carve_maze(Canvas& canvas, const MazeStyle& style, const Dice& dice) {
+  if (style.steps == 0 || canvas.site->exits.size() < 2) return carve_once(canvas, style, dice);
+  constexpr int kAttempts = 60;
+  constexpr int kThinnestWall = 3;
+  std::pair best{INT_MAX, 0};
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    Canvas trial = canvas;
+    carve_once(trial, style, dice.fork(attempt));
+    open_slivers(trial, kThinnestWall);
+    best = std::min(best, {std::abs(shortest_crossing(trial) - style.steps), attempt});
+  }
+  carve_once(canvas, style, dice.fork(best.second));
 }
 
 void open_slivers(Canvas& canvas, int height) {

@@ -12,6 +12,8 @@ struct MazeStyle {
   int width = 3;
   /// Halls and corridors rather than caverns and paths.
   bool square = false;
+  /// If not 0, the walk from one exit to the next should take about this many steps.
+  int steps = 0;
 };
 
 /// Opens floor that reaches every start, exit and target, with side branches and a few loops.

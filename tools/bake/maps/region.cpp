@@ -61,19 +61,22 @@ Region smoothed(const Region& region) {
 }
 
 Region flood(const Region& open, Cell start) {
-  Region reached(open.box());
-  reached.set(start, true);
-  std::vector<Cell> frontier{start};
-  while (!frontier.empty()) {
-    const Cell cell = frontier.back();
-    frontier.pop_back();
+  const Grid<int> steps = distances(open, start);
+  return region_where(open.box(), [&](Cell cell) { return cell == start || steps[cell] > 0; });
+}
+
+Grid<int> distances(const Region& open, Cell start) {
+  Grid<int> steps(open.box());
+  std::vector<Cell> queue{start};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
     for (const Cell step : kSteps) {
-      if (!open[cell + step] || reached[cell + step]) continue;
-      reached.set(cell + step, true);
-      frontier.push_back(cell + step);
+      const Cell next = queue[i] + step;
+      if (!open[next] || next == start || steps[next] > 0) continue;
+      steps.set(next, steps[queue[i]] + 1);
+      queue.push_back(next);
     }
   }
-  return reached;
+  return steps;
 }
 
 std::vector<Cell> trace(Cell from, Cell to) {

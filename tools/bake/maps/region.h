@@ -31,6 +31,9 @@ template <typename Test>
 /// What can be reached from `start` in steps over `open`. `start` itself need not be open.
 [[nodiscard]] Region flood(const Region& open, Cell start);
 
+/// How many steps over `open` each tile is from `start`; 0 where no way leads.
+[[nodiscard]] Grid<int> distances(const Region& open, Cell start);
+
 /// The tiles from one point to another, each a single step from the last.
 [[nodiscard]] std::vector<Cell> trace(Cell from, Cell to);
 
