@@ -83,9 +83,10 @@ TEST(MapRecipes, ScatteringNeverCutsOffAnyGround) {
 
 TEST(MapLayers, TheGroundIsOpaqueAndOnlyTheTopOfATreeCoversTheParty) {
   const Layout layout = lay_out_text("map a\n  open; paint water : blob 18,25 3,3; put tree 10,20");
+  TerrainEdges edges;
   Tileset tileset;
-  const std::vector<Layer> layers = map_layers(layout.shared, 1, tileset);
-  const Layer cover = cover_layers(layout.shared, {}, tileset).front();
+  const std::vector<Layer> layers = map_layers(layout.shared, 1, edges, tileset);
+  const Layer cover = cover_layers(layout.shared, {}, edges, tileset).front();
   for (const Cell cell : layout.shared.box) {
     ASSERT_TRUE(is_opaque(tileset.tile(layers.front().tiles[cell]))) << describe(cell);
     ASSERT_EQ(cover.tiles[cell] != 0, (cell == Cell{10, 21})) << describe(cell);

@@ -74,15 +74,16 @@ std::vector<Order> take_orders(const Folders& folders, Report& report) {
 
 /// The layers of every file that an order makes.
 struct Product {
-  Product(const Order& order, const TileArt& art) : layout(lay_out(order.recipe, art, order.site)) {
+  Product(const Order& order, const TileArt& art, TerrainEdges& edges)
+      : layout(lay_out(order.recipe, art, order.site)) {
     std::set<std::string> covered;
     for (const auto& [cover, maps] : order.covers) {
-      files[cover] = cover_layers(layout.shared, layout.veils[cover], tileset);
+      files[cover] = cover_layers(layout.shared, layout.veils[cover], edges, tileset);
       covered.insert(maps.begin(), maps.end());
     }
     for (const auto& [map, canvas] : layout.maps) {
-      files[map] =
-          map_layers(canvas, covered.contains(map) ? layout.shared.props.size() : 0, tileset);
+      files[map] = map_layers(canvas, covered.contains(map) ? layout.shared.props.size() : 0, edges,
+                              tileset);
     }
   }
 
@@ -91,17 +92,18 @@ struct Product {
   std::map<std::string, std::vector<Layer>> files;
 };
 
+/// Where a map has a cover for the day and one for the night, this takes the day's.
 std::vector<Layer> with_cover(const Product& product, const Order& order, const std::string& map) {
-  std::vector<Layer> layers = product.files.at(map);
-  const auto cover =
-      std::ranges::find_if(order.covers, [&](auto& it) { return it.second.contains(map); });
-  if (cover == order.covers.end()) return layers;
-  for (const Layer& layer : product.files.at(cover->first)) layers.push_back(layer);
-  return layers;
+  std::vector<Layer> cover;
+  for (const auto& [name, maps] : order.covers) {
+    const std::vector<Layer>& layers = product.files.at(name);
+    if (maps.contains(map) && (cover.empty() || layers.size() < cover.size())) cover = layers;
+  }
+  cover.insert(cover.begin(), product.files.at(map).begin(), product.files.at(map).end());
+  return cover;
 }
 
-void write_order(const Order& order, const TileArt& art, const Folders& folders) {
-  const Product product(order, art);
+void write_order(const Order& order, const Product& product, const Folders& folders) {
   const auto folder = folders.assets / "maps";
   for (int sheet = 0; sheet < product.tileset.sheets(); ++sheet) {
     write(folder / Tileset::file(order.tileset_name(), sheet), product.tileset.png(sheet));
@@ -152,12 +154,13 @@ bool matches(const std::string& name, const std::string& patterns) {
 void bake_maps(const Folders& folders, Report& report) {
   const std::vector<Order> orders = take_orders(folders, report);
   const TileArt art = TileArt::draw(folders.source);
+  TerrainEdges edges;
   const std::uint64_t fingerprint = art_fingerprint(folders);
   const std::string marks = std::string("maps/") + kMarksFile;
   std::vector<Job> jobs{{{marks}, 0, [&] { write(folders.assets / marks, marks_png()); }}};
   for (const Order& order : orders) {
     jobs.push_back(job_for(order, fingerprint));
-    jobs.back().run = [&] { write_order(order, art, folders); };
+    jobs.back().run = [&] { write_order(order, Product(order, art, edges), folders); };
   }
   run_jobs("maps", jobs, folders, report);
 }
@@ -169,13 +172,14 @@ void write_plans(const Folders& folders, const std::filesystem::path& folder,
   std::erase_if(orders,
                 [&](auto& order) { return std::ranges::none_of(order.recipe.maps, wanted); });
   const TileArt art = TileArt::draw(folders.source);
+  TerrainEdges edges;
   std::filesystem::create_directories(folder);
   const auto save = [&](const pictures::Surface& picture, const std::string& name) {
     write(folder / (name + ".png"), encode_png(picture));
   };
   in_parallel(orders.size(), [&](std::size_t i) {
     report.attempt([&] {
-      const Product product(orders[i], art);
+      const Product product(orders[i], art, edges);
       for (const auto& [map, canvas] : product.layout.maps) {
         if (!wanted(map)) continue;
         const std::vector<Layer> layers = with_cover(product, orders[i], map);

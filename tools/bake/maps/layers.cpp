@@ -42,7 +42,7 @@ const Tile& variant_at(const Terrain& kind, Cell cell) {
 
 /// Under a prop the plainest variant is used, so that fewer combinations need tiles.
 Stack ground_at(Cell cell, bool plain, const Grid<TerrainSet>& terrain, const TileArt& art,
-                Tileset& tileset) {
+                TerrainEdges& edges) {
   const auto at = [&](Cell near) { return terrain[terrain.box().nearest_to(near)]; };
   TerrainSet any;
   for (const Cell near : Box::around(cell, 1)) any |= at(near);
@@ -54,7 +54,7 @@ Stack ground_at(Cell cell, bool plain, const Grid<TerrainSet>& terrain, const Ti
     if (neighbours == kSurrounded) {
       if (is_opaque(kind.variants.front())) stack.clear();
       stack.push_back(plain ? &kind.variants.front() : &variant_at(kind, cell));
-    } else if (const Tile* edge = tileset.edge(kind, neighbours)) {
+    } else if (const Tile* edge = edges.tile(kind, neighbours)) {
       stack.push_back(edge);
     }
   }
@@ -143,12 +143,13 @@ std::string layer_element(const Layer& layer, int id) {
 
 }  // namespace
 
-std::vector<Layer> map_layers(const Canvas& canvas, std::size_t covered, Tileset& tileset) {
+std::vector<Layer> map_layers(const Canvas& canvas, std::size_t covered, TerrainEdges& edges,
+                              Tileset& tileset) {
   PropStacks props = stack_props(canvas, covered);
   const Grid<TerrainSet> terrain = with_courses(canvas);
   Stacks ground;
   for (const Cell cell : canvas.box) {
-    ground[cell] = ground_at(cell, props.bodies.contains(cell), terrain, *canvas.art, tileset);
+    ground[cell] = ground_at(cell, props.bodies.contains(cell), terrain, *canvas.art, edges);
   }
   merge_common(ground, props.bodies);
 
@@ -163,7 +164,8 @@ std::vector<Layer> map_layers(const Canvas& canvas, std::size_t covered, Tileset
   return layers;
 }
 
-std::vector<Layer> cover_layers(const Canvas& canvas, const Veil& veil, Tileset& tileset) {
+std::vector<Layer> cover_layers(const Canvas& canvas, const Veil& veil, TerrainEdges& edges,
+                                Tileset& tileset) {
   const Stacks tops = stack_props(canvas, canvas.props.size()).tops;
   std::vector<Layer> layers{flatten("cover", tops, canvas.box, tileset)};
   if (veil.terrain == nullptr) return layers;
@@ -171,7 +173,7 @@ std::vector<Layer> cover_layers(const Canvas& canvas, const Veil& veil, Tileset&
   for (const Cell cell : canvas.box) {
     const Neighbours neighbours =
         neighbours_of(cell, [&](Cell near) { return veil.area[canvas.box.nearest_to(near)]; });
-    if (const Tile* shade = tileset.edge(*veil.terrain, neighbours)) shades[cell] = {shade};
+    if (const Tile* shade = edges.tile(*veil.terrain, neighbours)) shades[cell] = {shade};
   }
   layers.push_back(flatten("veil", shades, canvas.box, tileset));
   return layers;

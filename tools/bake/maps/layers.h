@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bake/maps/canvas.h"
+#include "bake/maps/terrain_edges.h"
 #include "bake/maps/tileset.h"
 
 namespace bake::maps {
@@ -19,11 +20,11 @@ struct Layer {
 /// What is drawn under the party, and the hidden layers. The tops of the first `covered` props are
 /// left to the cover map.
 [[nodiscard]] std::vector<Layer> map_layers(const Canvas& canvas, std::size_t covered,
-                                            Tileset& tileset);
+                                            TerrainEdges& edges, Tileset& tileset);
 
 /// Roofs and tree tops, and the veil over everything if there is one.
 [[nodiscard]] std::vector<Layer> cover_layers(const Canvas& canvas, const Veil& veil,
-                                              Tileset& tileset);
+                                              TerrainEdges& edges, Tileset& tileset);
 
 /// The layers as a TMX file whose tiles are on the sheets of `tileset_name`.
 [[nodiscard]] std::string tmx_text(const std::vector<Layer>& layers, const Tileset& tileset,

@@ -174,7 +174,8 @@ void carve_once(Canvas& canvas, const MazeStyle& style, const Dice& dice) {
 int shortest_crossing(const Canvas& canvas) {
   const std::vector<Exit>& exits = canvas.site->exits;
   const auto onward = std::ranges::count(exits, true, &Exit::descends);
-  const bool is_one_way = onward > 0 && onward < std::ssize(exits) && exits.front().outward == Cell{};
+  const bool is_one_way =
+      onward > 0 && onward < std::ssize(exits) && exits.front().outward == Cell{};
   const Region open = region_where(canvas.box, [&](Cell cell) { return canvas.walkable(cell); });
   int fewest = INT_MAX;
   for (const Exit& from : exits) {

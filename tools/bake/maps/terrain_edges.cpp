@@ -86,8 +86,6 @@ float exposure(const Band& band, const Bearing& bearing) {
   return std::max(0.0F, band.side == Band::Side::kNorth ? towards_light : -towards_light);
 }
 
-}  // namespace
-
 Tile edge_tile(const Terrain& terrain, Neighbours neighbours) {
   Tile tile;
   for (std::size_t i = 0; i < tile.size(); ++i) {
@@ -105,6 +103,18 @@ Tile edge_tile(const Terrain& terrain, Neighbours neighbours) {
     }
   }
   return tile;
+}
+
+}  // namespace
+
+const Tile* TerrainEdges::tile(const Terrain& terrain, Neighbours neighbours) {
+  const std::lock_guard lock(mutex_);
+  const auto [entry, is_new] = known_.try_emplace({&terrain, neighbours});
+  if (is_new) {
+    const Tile drawn = edge_tile(terrain, neighbours);
+    if (!is_blank(drawn)) entry->second = drawn;
+  }
+  return entry->second ? &*entry->second : nullptr;
 }
 
 }  // namespace bake::maps

@@ -1,6 +1,9 @@
 /// Shapes a terrain's edge on one tile from what its eight neighbours are.
 #pragma once
 
+#include <map>
+#include <mutex>
+
 #include "bake/maps/tile_art.h"
 
 namespace bake::maps {
@@ -21,8 +24,16 @@ template <typename Test>
   return neighbours;
 }
 
-/// The terrain on the middle tile, transparent where it does not reach. The edges of tiles that
-/// lie side by side always meet.
-[[nodiscard]] Tile edge_tile(const Terrain& terrain, Neighbours neighbours);
+/// The edges of terrains, each worked out once for all maps. Safe to use from several threads.
+class TerrainEdges {
+ public:
+  /// The terrain on the middle tile, or null if nothing of it shows there. The edges of tiles that
+  /// lie side by side always meet.
+  const Tile* tile(const Terrain& terrain, Neighbours neighbours);
+
+ private:
+  std::mutex mutex_;
+  std::map<std::pair<const Terrain*, Neighbours>, std::optional<Tile>> known_;
+};
 
 }  // namespace bake::maps

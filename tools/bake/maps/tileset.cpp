@@ -41,15 +41,6 @@ std::string Tileset::file(std::string_view name, int sheet) {
   return fmt::format("{}-{}.png", name, sheet + 1);
 }
 
-const Tile* Tileset::edge(const Terrain& terrain, Neighbours neighbours) {
-  const auto [known, is_new] = edges_.try_emplace({terrain.order, neighbours});
-  if (is_new) {
-    const Tile tile = edge_tile(terrain, neighbours);
-    if (!is_blank(tile)) known->second = tile;
-  }
-  return known->second ? &*known->second : nullptr;
-}
-
 std::string Tileset::png(int sheet) const {
   constexpr std::size_t kSide = kTilePixels;
   constexpr std::size_t kWidth = kColumns * kSide;

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bake/maps/terrain_edges.h"
+#include "bake/maps/tile.h"
 
 namespace bake::maps {
 
@@ -29,10 +29,6 @@ class Tileset {
   /// Sheets count from 0. Only the last is not full.
   [[nodiscard]] int rows(int sheet) const;
 
-  /// The terrain's edge for those neighbours, or null if nothing of it shows. It lives as long as
-  /// the tileset.
-  const Tile* edge(const Terrain& terrain, Neighbours neighbours);
-
   [[nodiscard]] std::string png(int sheet) const;
   /// The file of a sheet of the tileset `name`.
   [[nodiscard]] static std::string file(std::string_view name, int sheet);
@@ -41,7 +37,6 @@ class Tileset {
   std::deque<Tile> tiles_;
   std::map<Stack, int> by_stack_;
   std::unordered_map<std::string_view, int> by_pixels_;
-  std::map<std::pair<unsigned, Neighbours>, std::optional<Tile>> edges_;
 };
 
 /// A PNG file of premultiplied pixels, row by row from the top, packed for quick loading.
