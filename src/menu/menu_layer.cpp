@@ -4,7 +4,9 @@
 
 #include "core/common.h"
 #include "core/keys.h"
+#include "core/party.h"
 #include "core/sounds.h"
+#include "core/stats.h"
 #include "core/ui/widgets.h"
 #include "menu/key_layout.h"
 #include "menu/pages/coupon_pages.h"
@@ -30,13 +32,14 @@ MenuLayer::MenuLayer(engine::Node& parent, Game& game)
       game_(game),
       button_(ui::add_button(*this, {}, "btn_menu", [this] { PushMenu(); })),
       frame_(ui::add_hidden(*this)),
-      pages_(frame_.add({0, 0, /*z=*/1})) {
+      footer_(frame_.add({0, 0, /*z=*/1})),
+      pages_(frame_.add({0, 0, /*z=*/2})) {
   // A tap that reached the map could end a conversation there and bring the cross key back.
-  frame_.add<menu::Shade>({}, menu::Shade::Reach::kScreen);
+  frame_.add<menu::Barrier>({}, engine::kScreen);
   frame_.add<engine::Sprite>(engine::kScreenCentre, "shop_back2.png");
-  frame_.add<engine::Sprite>({360, 38}, "menu_foot.png");
+  footer_.add<engine::Sprite>({360, 38}, "menu_foot.png");
   for (int x = kTabWidth / 2; const Tab tab : kTabs) {
-    auto& button = frame_.add<engine::Button>({x, kTabY}, "", "", [this, tab] { push_tab(tab); });
+    auto& button = footer_.add<engine::Button>({x, kTabY}, "", "", [this, tab] { push_tab(tab); });
     tabs_.emplace_back(tab, &button);
     x += kTabWidth;
   }
@@ -85,7 +88,18 @@ void MenuLayer::push_tab(Tab tab) {
   }
 }
 
+void MenuLayer::HPMP_Change(int position) const { game_.hud.call(&HudHooks::Set_HPMP, position); }
+
+void MenuLayer::Soubi_St_Set2(int position) const {
+  Soubi_St_Set3(game_.store, party_member(game_.store, position));
+  game_.store.flush();
+  HPMP_Change(position);
+}
+
+void MenuLayer::QuizEnd() const { Common(game_).bgm_start(); }
+
 void MenuLayer::footer_btn_change(Tab current) {
+  FootMenu_Visible(true);
   for (const auto& [tab, button] : tabs_) {
     const std::string name = fmt::format("footer_menu_{}", static_cast<int>(tab));
     const std::string chosen = name + "_select.png";

@@ -31,8 +31,17 @@ class MenuLayer : public engine::Node, public HudHooks {
     pages_.remove_children();
     pages_.add<Page>({}, *this, std::move(args)...);
   }
+  /// Shows the footer with that tab marked.
   void footer_btn_change(menu::Tab current);
+  void FootMenu_Visible(bool visible) { footer_.set_visible(visible); }
   void PushClose();
+
+  /// Tells every overlay that shows the HP and MP of the member at a party position.
+  void HPMP_Change(int position) const;
+  /// Derives the stats of the member at a party position anew, and shows them.
+  void Soubi_St_Set2(int position) const;
+  /// Brings the map's music back after other music has played over it.
+  void QuizEnd() const;
 
   /// The settings reopen on the sheet last shown.
   [[nodiscard]] menu::SettingsSheet& settings_sheet() { return settings_sheet_; }
@@ -48,6 +57,7 @@ class MenuLayer : public engine::Node, public HudHooks {
   Game& game_;
   engine::Button& button_;
   engine::Node& frame_;
+  engine::Node& footer_;
   /// In front of the footer, so that a page can keep touches from the tabs.
   engine::Node& pages_;
   std::vector<std::pair<menu::Tab, engine::Button*>> tabs_;

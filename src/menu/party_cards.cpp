@@ -15,9 +15,6 @@ namespace {
 using engine::Align;
 namespace anchor = engine::anchor;
 
-constexpr int kFirstCardX = 105;
-constexpr int kCardPitch = 170;
-
 // From the centre of a card.
 constexpr int kHalfWidth = 68;
 constexpr int kNameLine = -70;
@@ -31,17 +28,14 @@ constexpr int kCaptionSize = 18;
 constexpr int kValueSize = 20;
 constexpr int kValueWidth = 102;
 
-constexpr std::string_view kPlain = "menu_char_window.png";
-constexpr std::string_view kLit = "menu_char_window_pu.png";
-constexpr std::string_view kGrey = "menu_char_window_ng.png";
-
 }  // namespace
 
 MemberCard::MemberCard(engine::Node& parent, const Store& store, Character who,
-                       engine::Callback on_press)
-    : Button(parent, kPlain, kLit, std::move(on_press)),
+                       std::string_view frame, engine::Callback on_press)
+    : Button(parent, "", "", std::move(on_press)),
       store_(store),
       who_(who),
+      frame_(frame),
       portrait_(add<engine::Sprite>()),
       knocked_out_(add<engine::Sprite>({}, "dead_img.png")),
       figures_{add_figure(kUpperLine, "menu_gauge_hp.png"),
@@ -50,13 +44,14 @@ MemberCard::MemberCard(engine::Node& parent, const Store& store, Character who,
                 ui::one_line(kNameSize, 2 * kHalfWidth, Align::kCentre));
   ui::add_label(*this, {0, kLevelLine}, fmt::format("Lv {}", store.get(key::lv(who))),
                 {.size = kNameSize, .color = ui::kCream});
-  set_look(Look::kNormal);
+  Char_Window_Change(Look::kNormal);
   show_health();
 }
 
-void MemberCard::set_look(Look look) {
+void MemberCard::Char_Window_Change(Look look) {
   const bool able = look != Look::kUnable;
-  set_pictures(!able ? kGrey : look == Look::kChosen ? kLit : kPlain, able ? kLit : kGrey);
+  const std::string pressed = fmt::format("{}{}.png", frame_, able ? "_pu" : "_ng");
+  set_pictures(look == Look::kNormal ? fmt::format("{}.png", frame_) : pressed, pressed);
   portrait_.set_picture(fmt::format("char_img{}{}.png", able ? "" : "_ng", number_of(who_)));
 }
 
@@ -91,22 +86,18 @@ MemberCard::Figure MemberCard::add_figure(int y, std::string_view gauge_picture)
           gauge};
 }
 
-PartyCards::PartyCards(engine::Node& parent, Game& game, Handler on_press)
-    : Node(parent), store_(game.store), on_press_(std::move(on_press)), link_(game.hud, *this) {
-  refresh();
-}
-
-void PartyCards::refresh() {
-  remove_children();
-  cards_.clear();
+PartyCards::PartyCards(engine::Node& parent, Game& game, const Handler& on_press,
+                       const CardStyle& style)
+    : Node(parent), link_(game.hud, *this) {
+  const Store& store = game.store;
   for (int position = 1; position <= kMaxPartySize; ++position) {
-    const engine::Place place{kFirstCardX + (position - 1) * kCardPitch, 0};
-    if (position > store_.get(key::member)) {
+    const engine::Place place{style.first_x + (position - 1) * style.pitch, 0};
+    if (position > store.get(key::member)) {
       add<engine::Sprite>(place, "menu_char_window_empty.png");
       continue;
     }
-    cards_.push_back(&add<MemberCard>(place, store_, party_member(store_, position),
-                                      [this, position] { on_press_(position); }));
+    cards_.push_back(&add<MemberCard>(place, store, party_member(store, position), style.frame,
+                                      [on_press, position] { on_press(position); }));
   }
 }
 

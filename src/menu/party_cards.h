@@ -12,15 +12,24 @@
 
 namespace tarnwick {
 
-/// One member: portrait, name, level and two lines of figures. 166 by 500 pixels.
+/// How the cards of a screen are framed and spaced.
+struct CardStyle {
+  /// The frame's picture without ".png"; it has a "_pu" and an "_ng" form too.
+  std::string_view frame = "menu_char_window";
+  int first_x = 105;
+  int pitch = 170;
+};
+
+/// One member: portrait, name, level and two lines of figures.
 class MemberCard : public engine::Button {
  public:
   enum class Look { kNormal, kChosen, kUnable };
   enum class Line { kUpper, kLower };
 
-  MemberCard(engine::Node& parent, const Store& store, Character who, engine::Callback on_press);
+  MemberCard(engine::Node& parent, const Store& store, Character who, std::string_view frame,
+             engine::Callback on_press);
 
-  void set_look(Look look);
+  void Char_Window_Change(Look look);
   /// Writes HP and MP, each with its gauge, and marks a member who is knocked out.
   void show_health();
   /// Writes something else on a line, without a gauge.
@@ -40,28 +49,25 @@ class MemberCard : public engine::Button {
 
   const Store& store_;
   Character who_;
+  std::string_view frame_;
   engine::Sprite& portrait_;
   engine::Sprite& knocked_out_;
   std::array<Figure, 2> figures_;
 };
 
+/// A card for each member and an empty frame for each free position.
 /// As wide as the screen: place it at x 0 and the y of the cards' middle.
 class PartyCards : public engine::Node, public HudHooks {
  public:
   using Handler = std::function<void(int position)>;
 
-  PartyCards(engine::Node& parent, Game& game, Handler on_press);
+  PartyCards(engine::Node& parent, Game& game, const Handler& on_press, const CardStyle& style = {});
 
-  /// Deals the cards anew for the party as it is now, with an empty frame for each free position.
-  void refresh();
   [[nodiscard]] MemberCard& card(int position) const { return *cards_.at(position - 1); }
-  void set_look(int position, MemberCard::Look look) const { card(position).set_look(look); }
 
   void Set_HPMP(int position) override;
 
  private:
-  const Store& store_;
-  Handler on_press_;
   std::vector<MemberCard*> cards_;
   Hook<HudHooks>::Link link_;
 };

@@ -19,6 +19,9 @@ inline constexpr engine::Color kMist{176, 205, 228};
 inline constexpr engine::Color kBetter{150, 232, 140};
 inline constexpr engine::Color kWorse{255, 140, 125};
 
+/// The opacity of a button that would do nothing.
+inline constexpr float kOutOfUse = 0.4F;
+
 /// A label with its `anchor` point on `place`.
 engine::Label& add_label(engine::Node& parent, engine::Place place, std::string_view text,
                          const engine::TextStyle& style,

@@ -1,6 +1,7 @@
 // The coupons: their areas, the list of an area, and one coupon in full.
 #pragma once
 
+#include "menu/pages/dialogs.h"
 #include "menu/pages/page.h"
 #include "menu/rules/coupons.h"
 
@@ -15,11 +16,22 @@ struct CouponShelf {
 class CouponAreasPage : public Page {
  public:
   CouponAreasPage(engine::Node& parent, MenuLayer& menu);
+
+ private:
+  void PushCouponArea(int area);
 };
 
 class CouponListPage : public Page {
  public:
-  CouponListPage(engine::Node& parent, MenuLayer& menu, CouponShelf shelf);
+  /// The thumbnails come in two formats, "png" and "jpg".
+  CouponListPage(engine::Node& parent, MenuLayer& menu, CouponShelf shelf,
+                 std::string_view format = "png");
+
+ private:
+  void PushThumCoupon(int coupon);
+  void add_arrow(int x, std::string_view name, int leads_to_page);
+
+  CouponShelf shelf_;
 };
 
 class CouponPage : public Page {
@@ -31,6 +43,7 @@ class CouponPage : public Page {
   void PushCouURL() const;
   void PushCouMap() const;
   void PushCouEnd();
+  void PushYesNo(bool yes, Prompt& prompt);
 
   int coupon_;
 };

@@ -10,7 +10,9 @@ namespace {
 using engine::Align;
 
 constexpr engine::Color kDusk{26, 20, 48, 165};
-constexpr int kFooterHeight = 124;
+constexpr engine::Place kWindowPlace{360, 730};
+constexpr std::string_view kNoticePaper = "menu_notice.png";
+constexpr int kNoticeLine = 6;
 constexpr int kWhoIsItForText = 213;
 
 /// One or two lines of dark letters on a window's paper.
@@ -24,37 +26,42 @@ engine::Label& add_subject(engine::Node& window, int y, std::string_view subject
 
 }  // namespace
 
-Shade::Shade(engine::Node& parent, Reach reach)
-    : Node(parent),
-      veil_(add<engine::ColorLayer>({0, reach == Reach::kPage ? kFooterHeight : 0}, kDusk)) {}
+Barrier::Barrier(engine::Node& parent, engine::Rect area, engine::Callback on_touch)
+    : Node(parent), area_(area), on_touch_(std::move(on_touch)) {}
 
-engine::Node::Claim Shade::claim_touch(engine::Vec2 point) const {
-  return shown() && veil_.screen_box().contains(point) ? Claim::kSwallow : Claim::kIgnore;
+engine::Node::Claim Barrier::claim_touch(engine::Vec2 point) const {
+  return shown() && area_.contains(point) ? Claim::kSwallow : Claim::kIgnore;
 }
 
-void catch_taps(engine::Node& node, engine::Callback on_tap) {
-  const auto began = [on_tap = std::move(on_tap)](engine::Vec2) {
-    if (on_tap) on_tap();
-  };
-  node.add({0, 0, kDialog.z}).listen({.began = began, .swallows = true});
+void Barrier::touch_began(engine::Vec2 /*point*/) {
+  if (on_touch_) on_touch_();
+}
+
+Shade::Shade(engine::Node& parent, engine::Callback on_touch)
+    : Barrier(parent, kAboveFooter, std::move(on_touch)) {
+  add<engine::ColorLayer>(kAboveFooter.origin, kDusk, kAboveFooter.size);
 }
 
 Notice::Notice(engine::Node& parent, std::string_view message, engine::Callback then)
-    : Shade(parent, Reach::kScreen) {
-  auto& window = add<engine::Sprite>({360, 730}, "menu_notice.png");
-  add_message(window, 6, message);
-  catch_taps(*this, [this, then = std::move(then)] {
-    remove();
-    if (then) then();
-  });
+    : Shade(parent, [this, then = std::move(then)] {
+        remove();
+        if (then) then();
+      }) {
+  add_message(add<engine::Sprite>(kWindowPlace, kNoticePaper), kNoticeLine, message);
+}
+
+PassingNotice::PassingNotice(engine::Node& parent, std::string_view message)
+    : Sprite(parent, kNoticePaper) {
+  add_message(*this, kNoticeLine, message);
+  listen({.began = [this](engine::Vec2) { remove(); }});
 }
 
 Prompt::Prompt(engine::Node& parent, std::string_view subject)
-    : Shade(parent, Reach::kPage),
-      window_(add<engine::Sprite>({360, 765}, "menu_prompt.png")),
-      question_(add_message(window_, 124)),
+    : Shade(parent),
+      window_(add<engine::Sprite>(kWindowPlace, "item_window.png")),
+      question_(add_message(window_, 157)),
       answers_(add()) {
-  add_subject(window_, 42, subject);
+  add_subject(window_, 78, subject);
 }
 
 engine::Node& Prompt::ask(std::string_view question) {
@@ -69,7 +76,7 @@ void Prompt::ask_yes_no(std::string_view question, const std::function<void(bool
 
 TargetChoice::TargetChoice(engine::Node& parent, Game& game, Handler on_choose,
                            engine::Callback on_close)
-    : Shade(parent, Reach::kPage),
+    : Shade(parent),
       window_(add<engine::Sprite>({360, 620}, "char_window.png")),
       message_(add_message(window_, 332, catalogue_text(kWhoIsItForText).in(game.store))),
       subject_(add_subject(window_, 258)) {

@@ -1,4 +1,4 @@
-// The windows that open over a page of the field menu. Each keeps touches from the page behind it.
+// The windows that open over a page of the field menu.
 #pragma once
 
 #include <functional>
@@ -13,27 +13,40 @@ namespace tarnwick::menu {
 /// Where a dialog goes on its page.
 inline constexpr engine::Place kDialog{0, 0, /*z=*/10};
 
-/// Dims what is behind it and, while it is shown, swallows the touches meant for that.
-class Shade : public engine::Node {
- public:
-  /// Whether the footer's tabs are covered too.
-  enum class Reach { kPage, kScreen };
+/// All of the screen but the tabs, which lead away from any dialog.
+inline constexpr int kFooterHeight = 124;
+inline constexpr engine::Rect kAboveFooter{
+    {0, kFooterHeight}, {engine::kScreenWidth, engine::kScreenHeight - kFooterHeight}};
 
-  Shade(engine::Node& parent, Reach reach);
+/// Unseen. While it is shown it swallows the touches in an area of the screen.
+class Barrier : public engine::Node {
+ public:
+  Barrier(engine::Node& parent, engine::Rect area, engine::Callback on_touch = nullptr);
 
  private:
   [[nodiscard]] Claim claim_touch(engine::Vec2 point) const override;
+  void touch_began(engine::Vec2 point) override;
 
-  engine::ColorLayer& veil_;
+  engine::Rect area_;
+  engine::Callback on_touch_;
 };
 
-/// Swallows every touch on the screen until it is removed, and reports each to `on_tap`.
-void catch_taps(engine::Node& node, engine::Callback on_tap = nullptr);
+/// Dims the page and keeps touches from it.
+class Shade : public Barrier {
+ public:
+  explicit Shade(engine::Node& parent, engine::Callback on_touch = nullptr);
+};
 
-/// A message that the next tap anywhere takes away.
+/// A message that the next tap on the page takes away.
 class Notice : public Shade {
  public:
   Notice(engine::Node& parent, std::string_view message, engine::Callback then);
+};
+
+/// A message that stands in nobody's way: the touch that takes it away also does its own work.
+class PassingNotice : public engine::Sprite {
+ public:
+  PassingNotice(engine::Node& parent, std::string_view message);
 };
 
 /// A question about a thing, with room for the answers.
@@ -64,6 +77,8 @@ class TargetChoice : public Shade {
   void Set_Mes2_Pos(std::string_view message) { message_.set_text(message); }
   /// Names what is being used.
   void set_subject(std::string_view subject) { subject_.set_text(subject); }
+  /// Ends the choice but leaves its message up until the next tap, which calls `then`.
+  void finish(engine::Callback then) { add<Barrier>({}, kAboveFooter, std::move(then)); }
 
  private:
   engine::Sprite& window_;

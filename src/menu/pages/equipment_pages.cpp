@@ -12,6 +12,7 @@ namespace {
 using engine::Align;
 
 constexpr int kBagFullText = 434;
+constexpr engine::Vec2 kWornCell{360, 835};
 
 /// By the index of the slot. Where the accessory's neighbour would be, the abilities' heading is.
 constexpr std::array<engine::Vec2, 11> kSlotPlaces = {{{180, 480},
@@ -46,8 +47,7 @@ void EquipmentPage::add_slot(OutfitSlot slot) {
       kSlotPlaces.at(slot.index()), fmt::format("menu_swaku{}.png", slot.kind()),
       "menu_swaku_pushed.png", sounding([this, slot] { SelectSoubi(slot); }));
   const int item = worn_in(store(), who(), slot);
-  ui::add_label(frame, {-104, 2}, item == 0 ? "―" : find_item(item).name.in(store()),
-                ui::one_line(22, 260, Align::kLeft, item == 0 ? ui::kMist : engine::kWhite),
+  ui::add_label(frame, {-104, 2}, find_item(item).name.in(store()), ui::one_line(22, 260),
                 engine::anchor::kLeft);
 }
 
@@ -61,6 +61,10 @@ CandidatesPage::CandidatesPage(engine::Node& parent, MenuLayer& menu, int positi
       worn_(worn_in(store(), who(), slot)),
       candidates_(candidates(store(), who(), slot)) {
   add_worn_panel();
+  ScrollViewAdd2();
+}
+
+void CandidatesPage::ScrollViewAdd2() {
   std::vector<ui::Entry> entries;
   for (const int item : candidates_) entries.push_back(entry_for(item));
   add_list([this](int index) { SelectItem(candidates_.at(index)); },
@@ -70,16 +74,16 @@ CandidatesPage::CandidatesPage(engine::Node& parent, MenuLayer& menu, int positi
 }
 
 void CandidatesPage::add_worn_panel() {
-  add<engine::Sprite>({360, 830}, "soubi_window.png");
+  add<engine::Sprite>({360, 820}, "soubi_window.png");
   ui::add_label(
       *this, {360, 972},
       text(store(), "slot_of", character_name(who()).in(store()), slot_name(store(), slot_)),
       ui::one_line(30, 460, Align::kCentre, ui::kInk));
 
-  auto& cell = add<engine::Sprite>({360, 835}, "item_btn.png");
-  const ui::Entry entry = worn_ == 0 ? ui::Entry{.name = text(store(), "nothing_worn")}
-                                     : ui::item_entry(store(), worn_);
-  ui::write_entry(cell, entry, [this] { PushItemData(worn_); });
+  auto& cell = add<engine::Sprite>(kWornCell, "item_btn.png");
+  if (worn_ != 0) {
+    ui::write_entry(cell, ui::item_entry(store(), worn_), [this] { PushItemData(worn_); });
+  }
 
   add_back({220, 690}, [this] { PushBack(); });
   ui::add_button(*this, {500, 690}, "soubi_hazusu", [this] { SelectItem(0); });
@@ -96,11 +100,14 @@ ui::Entry CandidatesPage::entry_for(int item) const {
 }
 
 void CandidatesPage::SelectItem(int item) {
+  play(sound::kButton);
+  PushDataClose();
   if (!wear(store(), who(), slot_, item)) {
-    play(sound::kButton);
-    return Set_Mes_Pos(catalogue_text(kBagFullText).in(store()));
+    add<PassingNotice>({kWornCell, kDialog.z}, catalogue_text(kBagFullText).in(store()));
+    return;
   }
-  HPMP_Change();
+  settle();
+  play(sound::kRefusal);
   play("se_soubi.mp3");
   PushBack();
 }

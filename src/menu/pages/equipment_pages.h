@@ -23,6 +23,8 @@ class CandidatesPage : public MemberPage {
 
  private:
   void add_worn_panel();
+  /// Lists the candidates.
+  void ScrollViewAdd2();
   /// A candidate's entry, with how it compares to what is worn.
   [[nodiscard]] ui::Entry entry_for(int item) const;
   /// 0 takes off what is worn.

@@ -16,10 +16,10 @@ ItemsPage::ItemsPage(engine::Node& parent, MenuLayer& menu, int position)
       empty_remark_(add_empty_remark("no_items")),
       dialogs_(add(kDialog)) {
   add_commands(Command::kItems);
-  show_bag();
+  ScrollViewAdd1();
 }
 
-void ItemsPage::show_bag() {
+void ItemsPage::ScrollViewAdd1() {
   dialogs_.remove_children();
   const std::vector<ui::Entry> entries = ui::bag_entries(store());
   list_.refill(entries);
@@ -30,7 +30,7 @@ void ItemsPage::SelectItem(int index) {
   play(sound::kButton);
   bag_place_ = index + 1;
   item_ = store().get(key::pc_item(bag_place_));
-  list_.highlight(index);
+  PushDataClose();
   ask_what_to_do();
 }
 
@@ -41,7 +41,7 @@ void ItemsPage::ask_what_to_do() {
   ui::add_button(answers, {500, 730}, "btn_menu_suteru",
                  sounding([this, &prompt] { confirm_throwing_away(prompt); }));
   ui::add_button(answers, {360, 625}, "btn_menu_close",
-                 sounding([this] { show_bag(); }, sound::kRefusal));
+                 closing([this] { ScrollViewAdd1(); }));
 }
 
 void ItemsPage::use(Prompt& prompt) {
@@ -55,7 +55,7 @@ void ItemsPage::use(Prompt& prompt) {
 void ItemsPage::choose_target() {
   open<TargetChoice>(
       game(), [this](TargetChoice& choice, int position) { use_on(position, choice); },
-      sounding([this] { ask_what_to_do(); }, sound::kRefusal))
+      closing([this] { ask_what_to_do(); }))
       .set_subject(ui::bag_entry(store(), item_).name);
 }
 
@@ -64,20 +64,22 @@ void ItemsPage::use_on(int position, TargetChoice& choice) {
       use_item(store(), game().random, bag_place_, party_member(store(), position));
   report(outcome, choice);
   choice.set_subject(ui::bag_entry(store(), item_).name);
-  if (store().get(key::stock_item(item_)) == 0) catch_taps(choice, [this] { show_bag(); });
+  if (store().get(key::stock_item(item_)) == 0) choice.finish([this] { ScrollViewAdd1(); });
 }
 
 void ItemsPage::confirm_throwing_away(Prompt& prompt) {
-  prompt.ask_yes_no(text(store(), "really_throw"), [this](bool yes) {
-    play(sound::kButton);
-    yes ? item_delete() : ask_what_to_do();
-  });
+  prompt.ask_yes_no(text(store(), "really_throw"), [this](bool yes) { PushYesNo(yes); });
+}
+
+void ItemsPage::PushYesNo(bool yes) {
+  play(sound::kButton);
+  yes ? item_delete() : ask_what_to_do();
 }
 
 void ItemsPage::item_delete() {
   take_from_bag(store(), bag_place_);
   store().flush();
-  show_bag();
+  ScrollViewAdd1();
   Set_Mes_Pos(text(store(), "threw_out", character_name(who()).in(store()),
                    find_item(item_).name.in(store())));
 }

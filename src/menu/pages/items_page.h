@@ -11,13 +11,14 @@ class ItemsPage : public StatusPage {
 
  private:
   /// Closes whatever dialog is open and shows the bag as it is now.
-  void show_bag();
+  void ScrollViewAdd1();
   void SelectItem(int index);
   void ask_what_to_do();
   void use(Prompt& prompt);
   void choose_target();
   void use_on(int position, TargetChoice& choice);
   void confirm_throwing_away(Prompt& prompt);
+  void PushYesNo(bool yes);
   void item_delete();
 
   /// Replaces the open dialog.

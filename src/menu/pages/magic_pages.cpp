@@ -17,14 +17,15 @@ MagicPage::MagicPage(engine::Node& parent, MenuLayer& menu, int position)
       list_(add_list([this](int index) { SelectItem(spells_.at(index)); })) {
   add_commands(Command::kMagic);
   if (spells_.empty()) add_empty_remark("no_spells");
-  show_spells();
+  ScrollViewAdd1();
 }
 
-void MagicPage::show_spells() {
+void MagicPage::ScrollViewAdd1() {
   std::vector<ui::Entry> entries;
   for (const int spell : spells_) {
-    entries.push_back(ui::spell_entry(store(), spell, field_cost(store(), who(), spell),
-                                      store().get(key::now_mp(who()))));
+    const int cost = field_cost(store(), who(), spell);
+    entries.push_back(ui::spell_entry(store(), spell, cost, store().get(key::now_mp(who()))));
+    entries.back().cost = std::to_string(cost);  // Here an empty place has its figure too.
   }
   list_.refill(entries);
 }
@@ -49,11 +50,11 @@ void MagicPage::choose_target(int spell) {
   const auto cast = [this, spell](TargetChoice& choice, int position) {
     report(cast_on_member(store(), game().random, who(), spell, party_member(store(), position)),
            choice);
-    show_spells();
+    ScrollViewAdd1();
   };
   dialog
       .add<TargetChoice>({}, game(), cast,
-                         sounding([&dialog] { dialog.remove(); }, sound::kRefusal))
+                         closing([&dialog] { dialog.remove(); }))
       .set_subject(fmt::format("{}  MP {}", find_spell(spell).name.in(store()),
                                field_cost(store(), who(), spell)));
 }
@@ -61,8 +62,8 @@ void MagicPage::choose_target(int spell) {
 void MagicPage::cast_on_everyone(int spell) {
   const Outcome outcome = cast_on_party(store(), game().random, who(), spell);
   play(sound::kHealing);
-  HPMP_Change();
-  show_spells();
+  settle();
+  ScrollViewAdd1();
   Set_Mes_Pos(outcome.message);
 }
 

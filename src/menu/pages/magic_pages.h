@@ -12,7 +12,8 @@ class MagicPage : public StatusPage {
   MagicPage(engine::Node& parent, MenuLayer& menu, int position);
 
  private:
-  void show_spells();
+  /// Lists the spells as they can be afforded now.
+  void ScrollViewAdd1();
   void SelectItem(int spell);
   void choose_target(int spell);
   void cast_on_everyone(int spell);

@@ -8,6 +8,7 @@
 #include "menu/pages/equipment_pages.h"
 #include "menu/pages/items_page.h"
 #include "menu/pages/magic_pages.h"
+#include "menu/pages/portrait_page.h"
 #include "menu/pages/status_panel.h"
 #include "menu/rules/texts.h"
 
@@ -20,7 +21,6 @@ constexpr int kListBottom = 130;
 constexpr int kListHeight = 430;
 constexpr int kCommandY = 610;
 constexpr int kArrowY = 690;
-constexpr engine::Place kZoomButton{630, 1065};
 /// How far a finger travels before its touch is a swipe, or can no longer become one.
 constexpr float kSwipeLength = 100;
 
@@ -31,11 +31,11 @@ MemberPage::MemberPage(engine::Node& parent, MenuLayer& menu, int position, std:
       party_position_(position),
       who_(party_member(store(), position)) {
   // The upper part alone, so that the footer stays in view.
-  constexpr engine::Crop kAboveFooter{0, 0, engine::kScreenWidth, engine::kScreenHeight - 560};
+  constexpr engine::Crop kAboveList{0, 0, engine::kScreenWidth, engine::kScreenHeight - kListBottom - kListHeight};
   auto& scenery = add<engine::Sprite>({360, engine::kScreenHeight, kBehindBand});
-  scenery.set_picture("soubi_back.jpg", kAboveFooter);
+  scenery.set_picture("soubi_back.jpg", kAboveList);
   scenery.set_anchor(engine::anchor::kTop);
-  add<engine::Sprite>({360, 351}, "menu_st_back2.png");
+  add<engine::Sprite>({360, 288}, "menu_st_back2.png");
 }
 
 ui::EntryList& MemberPage::add_list(ui::EntryList::Handler on_choose,
@@ -50,42 +50,49 @@ engine::Label& MemberPage::add_empty_remark(std::string_view text_id) {
 
 StatusPage::StatusPage(engine::Node& parent, MenuLayer& menu, int position)
     : MemberPage(parent, menu, position) {
-  add<engine::Sprite>({360, 872, kBehindList}, fmt::format("menu_st_img{}.png", number_of(who())));
-  add<StatusPanel>({530, 939}, game(), who());
+  add<engine::Sprite>({engine::kScreenCentre, kBehindList}, fmt::format("menu_st_img{}.png", number_of(who())));
+  add<StatusPanel>({530, 910}, game(), who());
 }
 
 void StatusPage::add_commands(Command current) {
   const auto add_command = [&](int x, const std::string& name, Command command) {
     const std::string lit = name + "_pu.png";
     add<engine::Button>({x, kCommandY}, command == current ? lit : name + ".png", lit,
-                        [this, command] { PushCom(command, party_position()); });
+                        sounding([this, command] { PushCom(menu(), command, party_position()); }));
   };
   add_command(140, "btn_menu_soubi", Command::kEquipment);
   add_command(360, "btn_menu_mahou", Command::kMagic);
   add_command(580, "btn_menu_dougu", Command::kItems);
-  ui::add_button(*this, kZoomButton, "btn_menu_zoom", sounding([this] { PushZoom(); }));
+  ui::add_button(*this, kZoomButton, "btn_menu_zoom",
+                 sounding([this, current] { PushZoom(current); }));
 
-  if (store().get(key::member) < 2) return;
-  ui::add_button(*this, {30, kArrowY}, "btn_mae", [this, current] { PushNext(current, -1); });
-  ui::add_button(*this, {690, kArrowY}, "btn_next", [this, current] { PushNext(current, 1); });
+  const auto add_arrow = [&](int x, std::string_view name, int step) {
+    auto& arrow = ui::add_button(*this, {x, kArrowY}, name, [=, this] { PushNext(current, step); });
+    if (travels_alone()) arrow.set_opacity(ui::kOutOfUse);
+  };
+  add_arrow(30, "btn_mae", -1);
+  add_arrow(690, "btn_next", 1);
   listen_for_swipes(current);
 }
 
-void StatusPage::PushCom(Command command, int position) {
-  play(sound::kButton);
+bool StatusPage::travels_alone() const { return store().get(key::member) < 2; }
+
+void StatusPage::PushCom(MenuLayer& menu, Command command, int position) {
   switch (command) {
     case Command::kEquipment:
-      return menu().turn_to<EquipmentPage>(position);
+      return menu.turn_to<EquipmentPage>(position);
     case Command::kMagic:
-      return menu().turn_to<MagicPage>(position);
+      return menu.turn_to<MagicPage>(position);
     case Command::kItems:
-      return menu().turn_to<ItemsPage>(position);
+      return menu.turn_to<ItemsPage>(position);
   }
 }
 
 void StatusPage::PushNext(Command command, int step) {
+  if (travels_alone()) return;
   const int size = store().get(key::member);
-  PushCom(command, (party_position() - 1 + step + size) % size + 1);
+  play(sound::kButton);
+  PushCom(menu(), command, (party_position() - 1 + step + size) % size + 1);
 }
 
 void StatusPage::listen_for_swipes(Command command) {
@@ -101,22 +108,17 @@ void StatusPage::listen_for_swipes(Command command) {
       .listen({.began = [this](engine::Vec2 point) { swipe_start_ = point; }, .moved = moved});
 }
 
-void StatusPage::PushZoom() {
-  auto& view = add<Shade>(kDialog, Shade::Reach::kScreen);
-  view.add<engine::Sprite>(engine::kScreenCentre, "soubi_back.jpg");
-  view.add<engine::Sprite>(engine::kScreenCentre,
-                           fmt::format("menu_st_full_img{}.png", number_of(who())));
-  ui::add_button(view, kZoomButton, "btn_menu_zoom_out", sounding([this, &view] {
-                   view.remove();
-                   game().map.call(&MapHooks::gold_hidden, false);
-                 }));
-  game().map.call(&MapHooks::gold_hidden, true);
+void StatusPage::PushZoom(Command command) {
+  menu().turn_to<PortraitPage>(who(), [&menu = menu(), command, position = party_position()] {
+    PushCom(menu, command, position);
+  });
 }
 
 void StatusPage::report(const Outcome& outcome, TargetChoice& choice) const {
-  play(outcome.worked ? sound::kHealing : sound::kButton);
+  play(sound::kButton);
+  if (outcome.worked) play(sound::kHealing);
   choice.Set_Mes2_Pos(outcome.message);
-  HPMP_Change();
+  settle();
 }
 
 void StatusPage::begin_warp(const Warp& warp) {
@@ -137,7 +139,7 @@ void StatusPage::finish_warp(const Warp& warp) {
   }
   play("se_hokora.mp3");
   commit_warp(store(), warp);
-  HPMP_Change();
+  settle();
   game().map.call(&MapHooks::rapido);
 }
 

@@ -47,11 +47,13 @@ class StatusPage : public MemberPage {
   void announce_warp(const Warp& warp);
 
  private:
-  void PushCom(Command command, int position);
+  /// Turns to a command's page for the member at a party position.
+  static void PushCom(MenuLayer& menu, Command command, int position);
+  [[nodiscard]] bool travels_alone() const;
   /// To the next (1) or the previous (-1) member, round and round.
   void PushNext(Command command, int step);
   void listen_for_swipes(Command command);
-  void PushZoom();
+  void PushZoom(Command command);
   void finish_warp(const Warp& warp);
 
   /// Where the finger came down, for as long as its touch can still become a swipe.

@@ -7,6 +7,12 @@
 #include "menu/rules/texts.h"
 
 namespace tarnwick::menu {
+namespace {
+
+/// The list stays in reach under the item window, but the buttons that the window hides do not.
+constexpr engine::Rect kItemWindowAboveList{{50, 560}, {620, 310}};
+
+}  // namespace
 
 Page::Page(engine::Node& parent, MenuLayer& menu, Tab tab, std::string_view band)
     : Node(parent), menu_(menu) {
@@ -23,10 +29,14 @@ engine::Callback Page::sounding(engine::Callback action, std::string_view sound)
   };
 }
 
-void Page::HPMP_Change() const {
+engine::Callback Page::closing(engine::Callback action) const {
+  return sounding(sounding(std::move(action), sound::kRefusal));
+}
+
+void Page::settle() const {
   store().flush();
   for (int position = 1; position <= store().get(key::member); ++position) {
-    game().hud.call(&HudHooks::Set_HPMP, position);
+    menu_.HPMP_Change(position);
   }
 }
 
@@ -37,10 +47,15 @@ void Page::Set_Mes_Pos(std::string_view message, engine::Callback then) {
 void Page::PushItemData(int item) {
   if (!item_window_) {
     item_window_ = &add<ui::ItemWindow>({engine::kScreenCentre, kDialog.z}, store());
-    // A child of the window, so that it is hidden with it.
-    item_window_->add<Shade>({engine::kScreenCentre * -1, /*z=*/-1}, Shade::Reach::kPage);
+    // Children of the window, so that they are hidden with it.
+    item_window_->add<engine::Sprite>({0, 0, /*z=*/-1}, "area7.png");
+    item_window_->add<Barrier>({}, kItemWindowAboveList);
   }
   item_window_->open(item);
+}
+
+void Page::PushDataClose() const {
+  if (item_window_) item_window_->hide();
 }
 
 engine::Label& Page::add_remark(engine::Place place, std::string_view text_id) {

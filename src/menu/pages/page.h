@@ -1,7 +1,6 @@
 // What the pages of the field menu have in common.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "core/sounds.h"
@@ -24,14 +23,17 @@ class Page : public engine::Node {
   /// `action`, after a sound.
   [[nodiscard]] engine::Callback sounding(engine::Callback action,
                                           std::string_view sound = sound::kButton) const;
+  /// `action`, after the two sounds of a close button.
+  [[nodiscard]] engine::Callback closing(engine::Callback action) const;
 
   /// Writes the store to the disk and tells every overlay that shows HP and MP.
-  void HPMP_Change() const;
+  void settle() const;
 
-  /// Shows a message until the next tap anywhere, and then calls `then`.
+  /// Shows a message until the next tap, and then calls `then`.
   void Set_Mes_Pos(std::string_view message, engine::Callback then = nullptr);
   /// Opens the window with all there is to know about an item.
   void PushItemData(int item);
+  void PushDataClose() const;
 
   /// A quiet remark, such as why a list is empty.
   engine::Label& add_remark(engine::Place place, std::string_view text_id);

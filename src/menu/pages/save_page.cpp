@@ -36,13 +36,16 @@ void SavePage::PushSave(std::string_view message) {
 
 void SavePage::PushSave2(int slot) {
   content_.remove_children();
-  catch_taps(content_);
+  content_.add<Barrier>({}, engine::kScreen);
   after(kSavingPause, [this, slot] { PushSaveEnd(slot); });
 }
 
 void SavePage::PushSaveEnd(int slot) {
   game().map.call(&MapHooks::pos_data_set);
-  const bool saved = Common_data(game()).data_save(slot);
+  Save_End(Common_data(game()).data_save(slot));
+}
+
+void SavePage::Save_End(bool saved) {
   play(saved ? "se_pikon.mp3" : sound::kRefusal);
   PushSave(saved ? catalogue_text(kSavedText).in(store()) : text(store(), "save_failed"));
 }

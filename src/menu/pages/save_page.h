@@ -14,6 +14,7 @@ class SavePage : public Page {
   void PushSave(std::string_view message);
   void PushSave2(int slot);
   void PushSaveEnd(int slot);
+  void Save_End(bool saved);
 
   engine::Node& content_;
 };

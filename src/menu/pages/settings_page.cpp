@@ -33,7 +33,7 @@ SettingsPage::SettingsPage(engine::Node& parent, MenuLayer& menu)
 void SettingsPage::Setting_Btn_Set() {
   sheet_.remove_children();
   const bool switches = menu().settings_sheet() == SettingsSheet::kSwitches;
-  sheet_.add<engine::Sprite>({360, 605}, switches ? "setting_waku1.png" : "setting_waku2.png");
+  sheet_.add<engine::Sprite>({360, 630}, switches ? "setting_waku1.png" : "setting_waku2.png");
   if (switches) {
     add_switches();
     add_arrow(690, "btn_next", SettingsSheet::kVolumes);

@@ -12,14 +12,14 @@ namespace {
 using engine::Align;
 namespace anchor = engine::anchor;
 
-// From the centre of the window.
+// From the centre of the picture.
 constexpr int kLeft = -142;
 constexpr int kRight = 136;
-constexpr int kTitleLine = 161;
-constexpr int kNameLine = 126;
-constexpr int kLevelLine = 84;
-constexpr int kGaugeLine = 58;
-constexpr int kFirstValueLine = 24;
+constexpr int kTitleLine = 190;
+constexpr int kNameLine = 155;
+constexpr int kLevelLine = 113;
+constexpr int kGaugeLine = 87;
+constexpr int kFirstValueLine = 53;
 constexpr int kValuePitch = 30;
 
 }  // namespace

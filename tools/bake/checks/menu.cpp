@@ -41,7 +41,6 @@ constexpr std::array kPictures = {"shop_back2.png",
                                   "obi_setting.png",
                                   "obi_save.png",
                                   "obi_ruura.png",
-                                  "menu_prompt.png",
                                   "menu_notice.png",
                                   "char_window.png",
                                   "soubi_window.png",
@@ -82,8 +81,8 @@ constexpr auto kSeries = std::to_array<Series>({
     {"setting_waku{}.png", 1, 2},
     {"setting_btn{}.png", 1, 7},
     {"coupon_area{}.png", 1, kCouponAreas},
-    {"coupon_area{}_pushed.png", 1, kCouponAreas},
     {"coupont{}.png", 1, kCouponCount},
+    {"coupont{}.jpg", 1, kCouponCount},
     {"coupon_img{}.png", 1, kCouponCount},
 });
 
