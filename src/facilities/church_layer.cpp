@@ -15,7 +15,7 @@ bool is_knocked_out(const Store& store, Character who) { return store.get(key::n
 ChurchLayer::ChurchLayer(engine::Node& parent, Game& game)
     : FacilityLayer(parent, game, {.title = "obi_church.png", .yes = {230, 180}, .no = {490, 180}}),
       heal_(add_command({360, 180}, "shop_heal", [this] { PushHeal(); })),
-      members_(add_control<MemberButtons>({0, 200}, store())) {}
+      members_(add_control<MemberButtons>({0, 185}, store(), MemberButtons::Unfit::kGreyed)) {}
 
 void ChurchLayer::offer_help(KeeperLine line) {
   begin_step();
@@ -55,7 +55,7 @@ void ChurchLayer::pray_for(Character who) {
 void ChurchLayer::event_set(Character who) {
   revive(store(), who);
   settle();
-  common().bgm_start();
+  resume_music("Church");
   say(KeeperLine::kAnyOtherWish);
   ask([this] { offer_help(KeeperLine::kAnyOtherWish); }, [this] { close(); });
 }

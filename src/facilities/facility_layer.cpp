@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kMiddle = engine::kScreenWidth / 2;
 constexpr int kTitleY = 1125;
-constexpr engine::Place kBack{130, 38, /*z=*/1};
 constexpr int kTextLeft = 50;
 constexpr int kTextWidth = engine::kScreenWidth - 2 * kTextLeft;
 constexpr int kLinePitch = 30;
@@ -34,10 +33,10 @@ FacilityLayer::FacilityLayer(engine::Node& parent, Game& game, const Layout& lay
                        kTextWidth),
           engine::anchor::kBottomLeft)),
       question_(add_control({})),
-      back_(ui::add_button(controls_, kBack, "btn_modoru",
+      back_(ui::add_button(controls_, {layout.back, /*z=*/1}, "btn_modoru",
                            [this] { answer(on_back_, back_sound_); })) {
-  ui::add_button(question_, layout.yes, "btn_yes", [this] { answer(on_yes_, sound::kButton); });
-  ui::add_button(question_, layout.no, "btn_no", [this] { answer(on_no_, sound::kRefusal); });
+  ui::add_button(question_, layout.yes, "btn_yes", [this] { answer(on_yes_, answer_sounds_.yes); });
+  ui::add_button(question_, layout.no, "btn_no", [this] { answer(on_no_, answer_sounds_.no); });
   listen({.began = [this](engine::Vec2) { onTouchBegan(); }});
 }
 
@@ -65,7 +64,8 @@ void FacilityLayer::Set_Mes_Pos(std::string_view text) {
   window_.show();
 }
 
-void FacilityLayer::ask(engine::Callback on_yes, engine::Callback on_no) {
+void FacilityLayer::ask(engine::Callback on_yes, engine::Callback on_no, AnswerSounds sounds) {
+  answer_sounds_ = sounds;
   on_yes_ = std::move(on_yes);
   on_no_ = std::move(on_no);
   question_.show();
@@ -105,6 +105,11 @@ void FacilityLayer::play(std::string_view sound) const { common().se_select(soun
 void FacilityLayer::play_jingle(std::string_view sound) const {
   common().bgm_select(kSilence);
   play(sound);
+}
+
+void FacilityLayer::resume_music(std::string marker) const {
+  store_.set(key::bgmname, std::move(marker));
+  common().bgm_start();
 }
 
 void FacilityLayer::settle() const {

@@ -36,6 +36,13 @@ class FacilityLayer : public engine::Node {
     int text_size = 0;
     engine::Vec2 yes{210, 180};
     engine::Vec2 no{510, 180};
+    engine::Vec2 back{130, 38};
+  };
+
+  /// What the answers to a question sound like. An empty name is no sound.
+  struct AnswerSounds {
+    std::string_view yes;
+    std::string_view no;
   };
 
   /// How long the fanfare of a reward plays.
@@ -64,7 +71,8 @@ class FacilityLayer : public engine::Node {
   }
 
   /// Shows yes and no.
-  void ask(engine::Callback on_yes, engine::Callback on_no);
+  void ask(engine::Callback on_yes, engine::Callback on_no,
+           AnswerSounds sounds = {sound::kButton, sound::kRefusal});
   /// Shows the back button. An empty `sound` is none.
   void offer_back(engine::Callback on_back, std::string_view sound = sound::kRefusal);
   /// The next touch that no button takes leads there. The town hears that touch too.
@@ -76,8 +84,10 @@ class FacilityLayer : public engine::Node {
   void close();
 
   void play(std::string_view sound) const;
-  /// Stops the music for a jingle; `Common::bgm_start` brings it back.
+  /// Stops the music for a jingle.
   void play_jingle(std::string_view sound) const;
+  /// Brings the map's music back. `marker` says in `key::bgmname` what has interrupted it.
+  void resume_music(std::string marker) const;
   /// Writes a change of money, HP or MP to the disk and to the overlays.
   void settle() const;
 
@@ -101,6 +111,7 @@ class FacilityLayer : public engine::Node {
   engine::Label& message_;
   engine::Node& question_;
   engine::Node& back_;
+  AnswerSounds answer_sounds_;
   std::string_view back_sound_;
   engine::Callback on_yes_;
   engine::Callback on_no_;

@@ -21,11 +21,13 @@ void MemberButtons::offer(const std::function<bool(Character)>& qualifies,
   remove_children();
   int x = kFirstX;
   for (const Character who : party(store_)) {
+    const bool greyed = !qualifies(who) && unfit_ == Unfit::kGreyed;
     const auto picture = [&](std::string_view state) {
-      return fmt::format("sc_btn{}{}.png", qualifies(who) ? state : "_ng", number_of(who));
+      return fmt::format("sc_btn{}{}.png", greyed ? "_ng" : state, number_of(who));
     };
     auto& button = add<engine::Button>({x, 0}, picture(""), picture("_pu"),
                                        [on_choose, who] { on_choose(who); });
+    if (!qualifies(who) && !greyed) button.set_opacity(ui::kOutOfUse);
     ui::add_label(button, kName, character_name(who).in(store_), {.size = kNameSize});
     x += kPitch;
   }

@@ -12,15 +12,20 @@ namespace tarnwick {
 /// As wide as the screen; its position is the middle of its left edge.
 class MemberButtons : public engine::Node {
  public:
-  MemberButtons(engine::Node& parent, const Store& store) : Node(parent), store_(store) {}
+  /// How those look who do not qualify.
+  enum class Unfit { kGreyed, kFaded };
 
-  /// Shows the party as it is now. Those who do not qualify are greyed, yet still tappable, so
-  /// that the keeper can say why not.
+  MemberButtons(engine::Node& parent, const Store& store, Unfit unfit)
+      : Node(parent), store_(store), unfit_(unfit) {}
+
+  /// Shows the party as it is now. Those who do not qualify are still tappable, so that the
+  /// keeper can say why not.
   void offer(const std::function<bool(Character)>& qualifies,
              const std::function<void(Character)>& on_choose);
 
  private:
   const Store& store_;
+  Unfit unfit_;
 };
 
 }  // namespace tarnwick

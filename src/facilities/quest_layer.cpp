@@ -5,18 +5,21 @@
 namespace tarnwick {
 namespace {
 
-constexpr engine::Vec2 kListCorner{0, 100};
-constexpr engine::Size kListSize{engine::kScreenWidth, 460};
-constexpr float kRowPitch = 132;
+constexpr engine::Vec2 kListCorner{0, 130};
+constexpr engine::Size kListSize{engine::kScreenWidth, 380};
+constexpr float kRowPitch = 158;
+/// From the top of the list to the centre of its first row.
+constexpr float kFirstRow = 86;
 
 // From the centre of a row.
 constexpr engine::Place kBadge{-280, 0};
-constexpr engine::Place kTitleLine{55, 22};
-constexpr engine::Place kRewardLine{55, -24};
+constexpr engine::Place kTitleLine{55, 25};
+constexpr engine::Place kRewardLine{55, -27};
 constexpr engine::Place kOnlyLine{55, 0};
 constexpr int kTextWidth = 530;
 constexpr int kTitleSize = 30;
 constexpr int kRewardSize = 25;
+constexpr engine::Color kRewardColor{255, 140, 0};
 
 constexpr std::string_view kRow = "quest_btn.png";
 constexpr std::string_view kChosenRow = "quest_btn_pushed.png";
@@ -25,7 +28,7 @@ constexpr std::string_view kChosenRow = "quest_btn_pushed.png";
 
 QuestLayer::QuestLayer(engine::Node& parent, Game& game, int town)
     : FacilityLayer(parent, game, {.title = "obi_quest.png", .text_y = 400}),
-      quests_(quests_of(town)),
+      quests_(QueSet(town)),
       list_(add_control<engine::ScrollView>(kListCorner, kListSize)),
       report_(add_command({600, 38}, "quest_houkoku", [this] { PushKetei(); })) {}
 
@@ -37,16 +40,20 @@ void QuestLayer::Quest_select() {
 
 void QuestLayer::PushList() {
   begin_step();
+  ScrollViewAdd1();
+  offer_back([this] { Quest_select(); });
+}
+
+void QuestLayer::ScrollViewAdd1() {
   list_.content().remove_children();
   rows_.clear();
-  list_.set_inner_height(kRowPitch * static_cast<float>(quests_.size()));
-  float y = list_.inner_height() - kRowPitch / 2;
+  list_.set_inner_height(kRowPitch * static_cast<float>(std::ssize(quests_) - 1) + 2 * kFirstRow);
+  float y = list_.inner_height() - kFirstRow;
   for (const Quest& quest : quests_) {
     add_row(quest, y);
     y -= kRowPitch;
   }
   list_.show();
-  offer_back([this] { Quest_select(); });
 }
 
 void QuestLayer::add_row(const Quest& quest, float y) {
@@ -60,7 +67,7 @@ void QuestLayer::add_row(const Quest& quest, float y) {
   ui::add_label(row, kTitleLine, name,
                 ui::one_line(kTitleSize, kTextWidth, engine::Align::kCentre));
   ui::add_label(row, name.empty() ? kOnlyLine : kRewardLine, reward_text("reward", quest),
-                ui::one_line(kRewardSize, kTextWidth, engine::Align::kCentre, ui::kGold));
+                ui::one_line(kRewardSize, kTextWidth, engine::Align::kCentre, kRewardColor));
   const QuestState state = quest_state(store(), quest);
   if (state == QuestState::kAchieved) row.add<engine::Sprite>(kBadge, "quest_ready.png");
   if (state == QuestState::kPaid) row.add<engine::Sprite>(kBadge, "quest_end.png");

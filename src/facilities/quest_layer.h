@@ -18,6 +18,8 @@ class QuestLayer : public FacilityLayer {
 
  private:
   void PushList();
+  /// Builds the rows.
+  void ScrollViewAdd1();
   void add_row(const Quest& quest, float y);
   void SelectItem(const Quest& quest, engine::Button& row);
   /// Reports the selected quest.

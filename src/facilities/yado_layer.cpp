@@ -61,7 +61,7 @@ void YadoLayer::yado_set() {
 
 void YadoLayer::greet_morning() {
   background().show();
-  common().bgm_start();
+  resume_music("yado");
   say_goodbye(KeeperLine::kGoodMorning);
 }
 

@@ -135,8 +135,8 @@ TEST_F(QuizTest, TheWaterTopsUpItsStackEvenInAFullBag) {
     new_game();
     add_to_bag(store, kWater, before);
     fill_bag();
-    EXPECT_EQ(award_prize(game(), 3), after > before);
-    EXPECT_EQ(store.get(key::quiz_lv(3)), after > before ? 1 : 0);
+    EXPECT_TRUE(award_prize(game(), 3));
+    EXPECT_EQ(store.get(key::quiz_lv(3)), 1);
     EXPECT_EQ(store.get(key::stock_item(kWater)), after);
   }
 }

@@ -35,7 +35,7 @@ class FacilityRules : public testing::Test {
   [[nodiscard]] std::vector<Belonging> everything() const {
     std::vector<Belonging> all = bag_belongings(store);
     for (const Character who : party(store)) {
-      std::ranges::copy(worn_belongings(store, who), std::back_inserter(all));
+      std::ranges::copy(Sell_Soubi_Set(store, who), std::back_inserter(all));
     }
     return all;
   }

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "core/bag.h"
 #include "core/items.h"
 #include "core/keys.h"
@@ -18,7 +16,6 @@ namespace anchor = engine::anchor;
 constexpr int kColumns = 2;
 constexpr int kColumnPitch = engine::kScreenWidth / kColumns;
 constexpr int kRowPitch = 138;
-constexpr int kFootnoteRoom = 56;
 
 // From the centre of a cell.
 constexpr int kLeft = -156;
@@ -27,9 +24,10 @@ constexpr int kWidth = kRight - kLeft;
 constexpr int kNameLine = 40;
 constexpr int kAboutTop = 14;
 constexpr int kBottomLine = -42;
-constexpr int kFootnoteLine = -80;
 constexpr int kIconRoom = 40;
 constexpr int kCornerRoom = 48;
+constexpr int kPriceRoom = 250;
+constexpr int kMagnifierX = 135;
 
 constexpr int kNameSize = 20;
 constexpr int kSmallSize = 16;
@@ -61,12 +59,10 @@ void write_entry(engine::Node& cell, const Entry& entry, engine::Callback on_det
         anchor::kTopLeft);
   write({kLeft, kBottomLine}, entry.strength, {.size = kSmallSize, .color = entry.strength_color},
         anchor::kLeft);
-  write({kRight, kBottomLine}, entry.price, {.size = kNameSize}, anchor::kRight);
-  write({0, kFootnoteLine}, entry.footnote, one_line(kNameSize, kWidth, Align::kCentre, kGold),
-        anchor::kCentre);
+  write({kRight, kBottomLine}, entry.price, one_line(kNameSize, kPriceRoom, Align::kRight), anchor::kRight);
   if (entry.dimmed) cell.add<engine::Sprite>({}, "item_btn_ng.png");
   if (entry.has_details && on_details) {
-    engine::Button& button = add_button(cell, {kRight - kCornerRoom / 3, kNameLine},
+    engine::Button& button = add_button(cell, {kMagnifierX, kNameLine},
                                         "btn_menu_zoom", std::move(on_details));
     if (!entry.magnifier.empty()) button.set_pictures(entry.magnifier, "");
   }
@@ -111,11 +107,8 @@ void EntryList::fill(const std::vector<Entry>& entries) {
   cells_.clear();
   const auto count = static_cast<int>(entries.size());
   const int rows = (count + kColumns - 1) / kColumns;
-  const bool has_footnotes =
-      std::ranges::any_of(entries, [](const Entry& entry) { return !entry.footnote.empty(); });
-  const int row_pitch = kRowPitch + (has_footnotes ? kFootnoteRoom : 0);
-  set_inner_height(static_cast<float>(rows * row_pitch));
-  for (int index = 0; index < count; ++index) add_cell(entries[index], index, row_pitch);
+  set_inner_height(static_cast<float>(rows * kRowPitch));
+  for (int index = 0; index < count; ++index) add_cell(entries[index], index);
 }
 
 void EntryList::refill(const std::vector<Entry>& entries) {
@@ -131,9 +124,9 @@ void EntryList::highlight(std::optional<int> index) {
   }
 }
 
-void EntryList::add_cell(const Entry& entry, int index, int row_pitch) {
+void EntryList::add_cell(const Entry& entry, int index) {
   const int x = index % kColumns * kColumnPitch + kColumnPitch / 2;
-  const int from_top = index / kColumns * row_pitch + kRowPitch / 2;
+  const int from_top = index / kColumns * kRowPitch + kRowPitch / 2;
   auto& button =
       content().add<engine::Button>({x, inner_height() - static_cast<float>(from_top)},
                                     picture_of(entry.look), kChosenPicture, [this, index] {

@@ -27,8 +27,6 @@ struct Entry {
   std::string strength;
   std::string price;
   engine::Color strength_color = kGold;
-  /// Under the cell, for what is too long to stand in it. It spreads the rows of the whole list.
-  std::string footnote;
   /// Has the magnifier button.
   bool has_details = false;
   /// The picture of that button, if not the menu's.
@@ -70,7 +68,7 @@ class EntryList : public engine::ScrollView {
     Entry::Look look;
   };
 
-  void add_cell(const Entry& entry, int index, int row_pitch);
+  void add_cell(const Entry& entry, int index);
 
   Handler on_choose_;
   Handler on_details_;

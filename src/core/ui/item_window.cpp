@@ -15,7 +15,7 @@ constexpr int kAboutTop = 100;
 constexpr int kStrengthLine = -14;
 constexpr int kElementLine = -54;
 constexpr int kEffectLine = -94;
-constexpr int kCloseLine = -170;
+constexpr int kCloseLine = -180;
 
 constexpr int kNameSize = 30;
 constexpr int kTextSize = 26;

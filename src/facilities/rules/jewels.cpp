@@ -1,9 +1,9 @@
 #include "facilities/rules/jewels.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/table.h"
-#include "core/bag.h"
 #include "core/keys.h"
 
 namespace tarnwick {
@@ -39,19 +39,15 @@ const std::vector<ShrineReward>& shrine_rewards() {
 }
 
 const ShrineReward* item_get_check(const Store& store) {
-  for (const ShrineReward& reward : shrine_rewards()) {
-    if (!store.get(key::gps_item_get(reward.number))) return &reward;
-  }
-  return nullptr;
+  const auto is_settled = [&](const ShrineReward& reward) {
+    return is_earned(store, reward) && store.get(key::gps_item_get(reward.number));
+  };
+  if (is_settled(shrine_rewards().back())) return nullptr;
+  return &*std::ranges::find_if_not(shrine_rewards(), is_settled);
 }
 
 bool is_earned(const Store& store, const ShrineReward& reward) {
   return store.get(key::gps_point) >= reward.jewels;
-}
-
-void unpack_bundle(Store& store, const ShrineReward& reward) {
-  const int room = store.get(key::max_stock_item) - store.get(key::stock_item(reward.holds));
-  add_to_bag(store, reward.holds, std::min(reward.pieces, room));
 }
 
 }  // namespace tarnwick

@@ -31,11 +31,8 @@ struct ShrineReward {
 
 [[nodiscard]] const std::vector<ShrineReward>& shrine_rewards();
 
-/// The lowest reward not handed over yet, earned or not; null once all are.
+/// The lowest reward that is due or, with none, the next to be earned; null after the last.
 [[nodiscard]] const ShrineReward* item_get_check(const Store& store);
 [[nodiscard]] bool is_earned(const Store& store, const ShrineReward& reward);
-
-/// Adds as much of a bundle as its stack has room for. The bag must not be full.
-void unpack_bundle(Store& store, const ShrineReward& reward);
 
 }  // namespace tarnwick

@@ -24,7 +24,7 @@ const std::vector<Quest>& all_quests() {
   return table;
 }
 
-std::vector<Quest> quests_of(int town) {
+std::vector<Quest> QueSet(int town) {
   std::vector<Quest> offered = all_quests();
   std::erase_if(offered, [town](const Quest& quest) { return quest.town != town; });
   return offered;

@@ -29,7 +29,8 @@ enum class QuestState { kOpen = 0, kAchieved = 1, kPaid = 2 };
 inline constexpr int kFairyStoneUpgrade = 32;
 
 [[nodiscard]] const std::vector<Quest>& all_quests();
-[[nodiscard]] std::vector<Quest> quests_of(int town);
+/// The quests on a town's board.
+[[nodiscard]] std::vector<Quest> QueSet(int town);
 [[nodiscard]] QuestState quest_state(const Store& store, const Quest& quest);
 
 /// Pays for an achieved quest. False, with nothing changed, for any other and when the bag has no

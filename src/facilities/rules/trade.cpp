@@ -50,20 +50,19 @@ std::vector<int> Item_Select(int town, ShopKind kind, int story, int area) {
 
 int purchase_price(int item, int count) { return find_item(item).buy * count; }
 
-Refusal purchase_refusal(const Store& store, int item, int count) {
-  if (!bag_has_room(store, item, count)) return Refusal::kNoRoom;
-  return purchase_price(item, count) > store.get(key::gold) ? Refusal::kNoMoney : Refusal::kNone;
+bool can_afford(const Store& store, int item, int count) {
+  return purchase_price(item, count) <= store.get(key::gold);
 }
 
 bool buy(Store& store, int item, int count) {
-  if (purchase_refusal(store, item, count) != Refusal::kNone) return false;
+  if (!can_afford(store, item, count) || !add_to_bag(store, item, count)) return false;
   add_gold(store, -purchase_price(item, count));
-  return add_to_bag(store, item, count);
+  return true;
 }
 
 bool buy_and_wear(Store& store, int item, Character who) {
   // The room that the purchase needs is the room that the old piece takes.
-  if (!soubi_check(who, item) || purchase_refusal(store, item, 1) != Refusal::kNone) return false;
+  if (!soubi_check(who, item) || !bag_has_room(store, item) || !can_afford(store, item, 1)) return false;
   add_gold(store, -purchase_price(item, 1));
   const int old_piece = change_worn(store, who, equip_slot(item).value(), item);
   if (old_piece != 0) add_to_bag(store, old_piece);
@@ -77,7 +76,7 @@ std::vector<Belonging> bag_belongings(const Store& store) {
   return belongings;
 }
 
-std::vector<Belonging> worn_belongings(const Store& store, Character who) {
+std::vector<Belonging> Sell_Soubi_Set(const Store& store, Character who) {
   std::vector<Belonging> belongings;
   for (const EquipSlot slot : kEquipSlots) {
     const int item = store.get(key::worn(who, slot));

@@ -28,10 +28,8 @@ struct Shelf {
 /// A shop's goods in the order of its list; none for a shop that no row describes.
 [[nodiscard]] std::vector<int> Item_Select(int town, ShopKind kind, int story, int area);
 
-enum class Refusal { kNone, kNoRoom, kNoMoney };
-
 [[nodiscard]] int purchase_price(int item, int count);
-[[nodiscard]] Refusal purchase_refusal(const Store& store, int item, int count);
+[[nodiscard]] bool can_afford(const Store& store, int item, int count);
 /// Into the bag. Answers whether the trade was made, as all the trades do.
 bool buy(Store& store, int item, int count);
 /// Onto a member, whose old piece goes into the bag.
@@ -45,8 +43,8 @@ struct Belonging {
 };
 
 [[nodiscard]] std::vector<Belonging> bag_belongings(const Store& store);
-/// Weapon first, accessory last.
-[[nodiscard]] std::vector<Belonging> worn_belongings(const Store& store, Character who);
+/// What a member wears: weapon first, accessory last.
+[[nodiscard]] std::vector<Belonging> Sell_Soubi_Set(const Store& store, Character who);
 
 [[nodiscard]] int sale_price(int item, int count);
 [[nodiscard]] int pieces_held(const Store& store, const Belonging& belonging);

@@ -2,6 +2,7 @@
 
 #include "core/bag.h"
 #include "core/items.h"
+#include "core/keys.h"
 
 namespace tarnwick {
 namespace {
@@ -11,6 +12,7 @@ constexpr engine::Vec2 kRightButton{510, 170};
 constexpr engine::Vec2 kNotice{360, 725};
 constexpr int kNoticeSize = 28;
 constexpr int kNoticeWidth = 520;
+constexpr int kQuestionWidth = 660;
 
 }  // namespace
 
@@ -29,7 +31,9 @@ ShopLayer::ShopLayer(engine::Node& parent, Game& game, ShopKind kind, std::vecto
       sell_(add_command(kRightButton, "shop_sell", [this] { PushSell(); })),
       lists_(add_control<ShopLists>({}, game)),
       picker_(add_control<QuantityPicker>({}, game)),
-      wearers_(add_control<MemberButtons>({0, 210}, store())) {}
+      who_wears_(add_control<engine::Label>(
+          {360, 415}, "", ui::one_line(kNoticeSize, kQuestionWidth, engine::Align::kCentre))),
+      wearers_(add_control<MemberButtons>({0, 280}, store(), MemberButtons::Unfit::kFaded)) {}
 
 void ShopLayer::shop_select() {
   offer_trade(kind_ == ShopKind::kArms ? KeeperLine::kArmsGreeting : KeeperLine::kToolsGreeting);
@@ -57,12 +61,13 @@ void ShopLayer::ask_quantity(int item, KeeperLine question, QuantityPicker::Hand
   offer_back([this] { browse(); });
 }
 
-void ShopLayer::bargain(int item, std::string_view offer, int price, engine::Callback on_agreed) {
+void ShopLayer::bargain(int item, std::string_view offer, int price, std::string_view yes_sound,
+ engine::Callback on_agreed) {
   begin_step();
   say("item_named", find_item(item).name.in(store()));
   on_touch([=, this] {
     say(offer, price);
-    on_touch([=, this] { ask(on_agreed, [this] { browse(); }); });
+    on_touch([=, this] { ask(on_agreed, [this] { browse(); }, {yes_sound, sound::kRefusal}); });
   });
 }
 
@@ -100,26 +105,21 @@ void ShopLayer::PushBuy() {
 }
 
 void ShopLayer::choose_purchase(int item) {
-  if (purchase_price(item, 1) > common().GetGold()) {
-    return Set_Setu_Mes_Pos(KeeperLine::kNotEnoughMoney);
-  }
+  if (!can_afford(store(), item, 1)) return Set_Setu_Mes_Pos(KeeperLine::kNotEnoughMoney);
   ask_quantity(item, KeeperLine::kHowManyToBuy,
                [this, item](int count) { offer_purchase(item, count); });
 }
 
 void ShopLayer::offer_purchase(int item, int count) {
-  switch (purchase_refusal(store(), item, count)) {
-    case Refusal::kNoRoom:
-      return say(KeeperLine::kCannotCarry);
-    case Refusal::kNoMoney:
-      return Set_Setu_Mes_Pos(KeeperLine::kNotEnoughMoney);
-    case Refusal::kNone:
-      return bargain(item, "price_offer", purchase_price(item, count),
-                     [=, this] { agree_purchase(item, count); });
-  }
+  const int stack = is_stackable(item) ? store().get(key::stock_item(item)) + count : 0;
+  if (stack > store().get(key::max_stock_item)) return say(KeeperLine::kCannotCarry);
+  if (!can_afford(store(), item, count)) return Set_Setu_Mes_Pos(KeeperLine::kNotEnoughMoney);
+  bargain(item, "price_offer", purchase_price(item, count), sound::kButton,
+          [=, this] { agree_purchase(item, count); });
 }
 
 void ShopLayer::agree_purchase(int item, int count) {
+  if (!bag_has_room(store(), item, count)) return say(KeeperLine::kCannotCarry);
   if (!equip_slot(item)) return BuyEnd(item, count);
   say(KeeperLine::kWearItNow);
   ask([this, item] { choose_wearer(item); }, [this, item] { BuyEnd(item, 1); });
@@ -127,13 +127,16 @@ void ShopLayer::agree_purchase(int item, int count) {
 
 void ShopLayer::choose_wearer(int item) {
   begin_step();
-  say("who_wears", find_item(item).name.in(store()));
+  who_wears_.set_text(facility_text(store(), "who_wears", find_item(item).name.in(store())));
+  who_wears_.show();
   wearers_.offer([item](Character who) { return soubi_check(who, item); },
-                 [this, item](Character who) {
-                   if (!buy_and_wear(store(), item, who)) return play(sound::kRefusal);
-                   thank();
-                 });
+                 [this, item](Character who) { PushPc2(item, who); });
   offer_back([this, item] { BuyEnd(item, 1); });
+}
+
+void ShopLayer::PushPc2(int item, Character who) {
+  if (!buy_and_wear(store(), item, who)) return play(sound::kRefusal);
+  thank();
 }
 
 void ShopLayer::BuyEnd(int item, int count) {
@@ -154,7 +157,7 @@ void ShopLayer::choose_sale(const Belonging& belonging) {
 
 void ShopLayer::offer_sale(const Belonging& belonging, int count) {
   if (count > pieces_held(store(), belonging)) return say(KeeperLine::kNotThatMany);
-  bargain(belonging.item, "sale_offer", sale_price(belonging.item, count), [=, this] {
+  bargain(belonging.item, "sale_offer", sale_price(belonging.item, count), /*yes_sound=*/{}, [=, this] {
     if (sell(store(), belonging, count)) thank();
   });
 }

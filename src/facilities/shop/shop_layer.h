@@ -23,7 +23,8 @@ class ShopLayer : public FacilityLayer {
   /// Shows the list that was last opened, with nothing selected.
   void browse();
   /// Names the item, then at a touch its price, then at another asks. No leads back to the list.
-  void bargain(int item, std::string_view offer, int price, engine::Callback on_agreed);
+  void bargain(int item, std::string_view offer, int price, std::string_view yes_sound,
+ engine::Callback on_agreed);
   /// Asks how many of a consumable; of anything else there is one.
   void ask_quantity(int item, KeeperLine question, QuantityPicker::Handler on_quantity);
   /// Ends a purchase or a sale.
@@ -37,6 +38,7 @@ class ShopLayer : public FacilityLayer {
   void offer_purchase(int item, int count);
   void agree_purchase(int item, int count);
   void choose_wearer(int item);
+  void PushPc2(int item, Character who);
   /// Ends a purchase that goes into the bag.
   void BuyEnd(int item, int count);
 
@@ -50,6 +52,7 @@ class ShopLayer : public FacilityLayer {
   engine::Node& sell_;
   ShopLists& lists_;
   QuantityPicker& picker_;
+  engine::Label& who_wears_;
   MemberButtons& wearers_;
 };
 

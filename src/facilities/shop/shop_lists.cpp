@@ -15,10 +15,15 @@ namespace {
 using Look = MemberCard::Look;
 
 constexpr int kCardsY = 800;
-constexpr float kListHeight = 350;
+constexpr CardStyle kCardStyle{.frame = "shop_char_window", .first_x = 114, .pitch = 164};
+constexpr float kListHeight = 340;
 constexpr engine::Vec2 kGoodsCorner{0, 150};
-constexpr engine::Vec2 kSaleCorner{0, 84};
+constexpr engine::Vec2 kSaleCorner{0, 90};
 constexpr engine::Place kBehind{engine::kScreenCentre, -2};
+
+// The numbers of the "shop_tab" pictures.
+constexpr int kBagTab = 11;
+constexpr int kWornTab = 12;
 
 constexpr int kAttackText = 209;
 constexpr int kDefenceText = 210;
@@ -35,9 +40,7 @@ ShopLists::ShopLists(engine::Node& parent, Game& game)
       game_(game),
       store_(game.store),
       cards_(add<PartyCards>({0, kCardsY}, game,
-                             [this](int position) {
-                               if (tabs_.visible()) PushTab(position);
-                             })),
+[this](int position) { PushPc(position); }, kCardStyle)),
       list_(add<ui::EntryList>(
           {}, kListHeight, [this](int index) { SelectItem(index); },
           [this](int index) { item_window_.open(items_.at(index)); })),
@@ -50,21 +53,20 @@ ShopLists::ShopLists(engine::Node& parent, Game& game)
                           {.size = 24, .color = ui::kGold}, engine::anchor::kRight)),
       item_window_(add<ui::ItemWindow>(engine::kScreenCentre, store_)) {
   add<engine::Sprite>(kBehind, "shop_back2.png");
-  tabs_.add<engine::Sprite>({360, 220, -1}, "shop_tab_back.png");
+  tabs_.add<engine::Sprite>({360, 250, -1}, "shop_tab_back.png");
 }
 
 void ShopLists::list_goods(const std::vector<int>& goods,
                            const std::function<void(int)>& on_choose) {
   on_choose_ = [this, on_choose](int index) { on_choose(items_.at(index)); };
   tabs_.hide();
-  wearer_.reset();
   list_.set_position(kGoodsCorner);
   std::vector<ui::Entry> entries;
   for (const int item : goods) {
     entries.push_back(ui::item_entry(store_, item));
     entries.back().price = facility_text(store_, "price", purchase_price(item, 1));
   }
-  fill(goods, entries);
+  ScrollViewAdd1(goods, entries);
 }
 
 void ShopLists::list_belongings(const std::function<void(const Belonging&)>& on_choose) {
@@ -75,16 +77,15 @@ void ShopLists::list_belongings(const std::function<void(const Belonging&)>& on_
 }
 
 void ShopLists::reopen() {
-  select({});
+  if (selected_) select({});
   show();
 }
 
 void ShopLists::Sell_Item_Set(std::optional<int> wearer) {
-  wearer_ = wearer;
-  show_tab(bag_tab_, 11, !wearer);
-  show_tab(worn_tab_, 12, wearer.has_value());
+  show_tab(bag_tab_, kBagTab, !wearer);
+  show_tab(worn_tab_, kWornTab, wearer.has_value());
   belongings_ =
-      wearer ? worn_belongings(store_, party_member(store_, *wearer)) : bag_belongings(store_);
+      wearer ? Sell_Soubi_Set(store_, party_member(store_, *wearer)) : bag_belongings(store_);
   std::vector<int> items;
   std::vector<ui::Entry> entries;
   for (const Belonging& belonging : belongings_) {
@@ -92,7 +93,12 @@ void ShopLists::Sell_Item_Set(std::optional<int> wearer) {
     entries.push_back(ui::bag_entry(store_, belonging.item));
     entries.back().price = facility_text(store_, "price", sale_price(belonging.item, 1));
   }
-  fill(std::move(items), entries);
+  ScrollViewAdd1(std::move(items), entries);
+  if (wearer) cards_.card(*wearer).Char_Window_Change(Look::kChosen);
+}
+
+void ShopLists::PushPc(int position) {
+  if (tabs_.visible()) PushTab(position);
 }
 
 void ShopLists::PushTab(std::optional<int> wearer) {
@@ -100,7 +106,7 @@ void ShopLists::PushTab(std::optional<int> wearer) {
   Sell_Item_Set(wearer);
 }
 
-void ShopLists::fill(std::vector<int> items, const std::vector<ui::Entry>& entries) {
+void ShopLists::ScrollViewAdd1(std::vector<int> items, const std::vector<ui::Entry>& entries) {
   items_ = std::move(items);
   list_.fill(entries);
   nothing_.set_visible(items_.empty());
@@ -130,9 +136,7 @@ void ShopLists::AtDfSet(int position, int candidate) {
   const bool fits = soubi_check(who, candidate);
   const std::optional<EquipSlot> slot = fits ? equip_slot(candidate) : std::nullopt;
   MemberCard& card = cards_.card(position);
-  card.set_look(position == wearer_       ? Look::kChosen
-                : candidate != 0 && !fits ? Look::kUnable
-                                          : Look::kNormal);
+  card.Char_Window_Change(candidate != 0 && !fits ? Look::kUnable : Look::kNormal);
 
   const auto write = [&](MemberCard::Line line, int caption_text, int now, bool affected) {
     const std::string& caption = catalogue_text(caption_text).in(store_);

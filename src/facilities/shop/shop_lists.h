@@ -27,7 +27,8 @@ class ShopLists : public engine::Node {
   /// Lists what the member at a party position wears or, with no position, the bag.
   void Sell_Item_Set(std::optional<int> wearer);
   void PushTab(std::optional<int> wearer);
-  void fill(std::vector<int> items, const std::vector<ui::Entry>& entries);
+  void PushPc(int position);
+  void ScrollViewAdd1(std::vector<int> items, const std::vector<ui::Entry>& entries);
   void SelectItem(int index);
   void select(std::optional<int> index);
   /// Attack and defence, and what wearing `candidate`, unless it is 0, would do to them.
@@ -47,7 +48,6 @@ class ShopLists : public engine::Node {
 
   std::vector<int> items_;
   std::vector<Belonging> belongings_;
-  std::optional<int> wearer_;
   std::optional<int> selected_;
   std::function<void(int index)> on_choose_;
 };

@@ -4,9 +4,12 @@
 #include "core/items.h"
 #include "core/keys.h"
 #include "core/places.h"
+#include "facilities/rules/bundles.h"
 
 namespace tarnwick {
 namespace {
+
+constexpr const char* kMusicMarker = "gps";
 
 constexpr int kPolls = 10;
 constexpr engine::Seconds kPollSeconds = 1;
@@ -16,8 +19,8 @@ constexpr engine::Seconds kCircleSeconds = 4;
 constexpr engine::Seconds kCircleFrameSeconds = 0.1;
 constexpr float kCircleScale = 2;
 
-constexpr engine::Vec2 kRewardListCorner{0, 180};
-constexpr float kRewardListHeight = 800;
+constexpr engine::Vec2 kRewardListCorner{0, 100};
+constexpr float kRewardListHeight = 370;
 
 }  // namespace
 
@@ -33,13 +36,14 @@ std::vector<engine::Frame> circle_frames() {
 GPSLayer::GPSLayer(engine::Node& parent, Game& game)
     : FacilityLayer(parent, game,
                     {.title = "obi_gps.png",
-                     .background = "gps_back.png",
-                     .background_y = 640,
+                     .background = "area7.png",
+                     .background_y = 568,
                      .yes = {230, 180},
-                     .no = {470, 180}}),
+                     .no = {470, 180},
+                     .back = {130, 40}}),
       footer_(add_control<engine::Sprite>({360, 45}, "gps_foot.png")),
       spots_button_(add_command({130, 180}, "gps_using", [this] { PushGPS1(); })),
-      exchange_button_(add_command({355, 180}, "gps_exchange", [this] { PushExChange(); })),
+      exchange_button_(add_command({350, 180}, "gps_exchange", [this] { PushExChange(); })),
       list_button_(add_command({580, 180}, "gps_itemlist", [this] { PushList(); })),
       album_(add_control<SpotAlbum>({}, game, [this](int spot) { show_spot(spot); })),
       spot_page_(add_control<SpotPage>({}, game, [this](int spot) { PushGPS2(spot); })),
@@ -53,6 +57,7 @@ GPSLayer::GPSLayer(engine::Node& parent, Game& game)
           [this](int index) { item_window_.open(shrine_rewards().at(index).item); })),
       item_window_(add_control<ui::ItemWindow>(engine::kScreenCentre, store())),
       curtain_(add<engine::Sprite>({engine::kScreenCentre, kCurtain}, "area1.jpg")) {
+  background().add<engine::Sprite>({}, "gps_stars.png");
   background().hide();
   curtain_.set_opacity(0);
 }
@@ -65,7 +70,6 @@ void GPSLayer::begin_page() {
 
 void GPSLayer::GPS_select() {
   begin_page();
-  background().hide();
   say("jewels_collected", store().get(key::gps_point));
   for (engine::Node* button : {&spots_button_, &exchange_button_, &list_button_}) button->show();
   offer_back([this] { say_goodbye(KeeperLine::kComeAgain); }, sound::kButton);
@@ -97,7 +101,8 @@ void GPSLayer::show_spot(int spot) {
 void GPSLayer::PushGPS2(int spot) {
   begin_step();
   say(KeeperLine::kMayILocate);
-  ask([this, spot] { locate(spot); }, [this, spot] { show_spot(spot); });
+  ask([this, spot] { locate(spot); }, [this, spot] { show_spot(spot); },
+      {.yes = sound::kButton, .no = sound::kButton});
 }
 
 void GPSLayer::locate(int spot) {
@@ -115,7 +120,7 @@ void GPSLayer::Android_GPS_Get_Check(int spot, int polls_left) {
 }
 
 void GPSLayer::report_no_position(int spot) {
-  begin_step();
+  show_spot(spot);
   say("no_position");
   on_touch([this, spot] { show_spot(spot); });
 }
@@ -124,7 +129,7 @@ void GPSLayer::GPS_Get_End(int spot, Coordinates position) {
   begin_step();
   if (common().gps_check(spot, position.latitude, position.longitude)) {
     common().bgm_select(kSilence);
-    curtain_.run(engine::fade_in(kCurtainSeconds).then([this, spot] { hold_ceremony(spot); }));
+    curtain_.run(engine::fade_in(kCurtainSeconds).then([this, spot] { event_set(spot); }));
     return;
   }
   coordinates_.set_text(facility_text(store(), "elsewhere", position.latitude, position.longitude,
@@ -133,7 +138,7 @@ void GPSLayer::GPS_Get_End(int spot, Coordinates position) {
   on_touch([this, spot] { show_spot(spot); });
 }
 
-void GPSLayer::hold_ceremony(int spot) {
+void GPSLayer::event_set(int spot) {
   play("se_mjin.mp3");
   // A child of the curtain, so that the two fade out as one.
   auto& circle = curtain_.add();
@@ -150,7 +155,7 @@ void GPSLayer::hold_ceremony(int spot) {
 
 void GPSLayer::end_ceremony(int spot) {
   const auto return_to_spot = [this, spot] {
-    common().bgm_start();
+    resume_music(kMusicMarker);
     show_spot(spot);
   };
   if (!visit_spot(store(), spot)) return return_to_spot();
@@ -168,6 +173,7 @@ void GPSLayer::PushExChange() {
   begin_page();
   say("jewels_counted", store().get(key::gps_point));
   on_touch([this] { answer_exchange(); });
+  offer_back([] {}, {});  // It stays in view, but the shrine is heard out first.
 }
 
 void GPSLayer::answer_exchange() {
@@ -191,7 +197,7 @@ void GPSLayer::hand_over(const ShrineReward& reward) {
   // Marked first, so that the flush which writes the item writes the mark with it.
   store().set(key::gps_item_get(reward.number), true);
   if (reward.holds != 0) {
-    unpack_bundle(store(), reward);
+    add_bundle(store(), reward.holds, reward.pieces);
     say("bundle_received");
   } else {
     store().set(key::nose, true);
@@ -205,21 +211,24 @@ void GPSLayer::hand_over(const ShrineReward& reward) {
 }
 
 void GPSLayer::reward_end() {
-  common().bgm_start();
+  resume_music(kMusicMarker);
   GPS_select();
 }
 
 void GPSLayer::PushList() {
   begin_page();
-  background().show();
+  ScrollViewAdd1();
+  offer_back([this] { GPS_select(); });
+}
+
+void GPSLayer::ScrollViewAdd1() {
   std::vector<ui::Entry> entries;
   for (const ShrineReward& reward : shrine_rewards()) {
     entries.push_back(ui::item_entry(store(), reward.item));
-    entries.back().footnote = facility_text(store(), "jewels_required", reward.jewels);
+    entries.back().price = facility_text(store(), "jewels_required", reward.jewels);
   }
   reward_list_.fill(entries);
   reward_list_.show();
-  offer_back([this] { GPS_select(); });
 }
 
 }  // namespace tarnwick

@@ -32,7 +32,8 @@ class GPSLayer : public FacilityLayer {
   void Android_GPS_Get_Check(int spot, int polls_left);
   void report_no_position(int spot);
   void GPS_Get_End(int spot, Coordinates position);
-  void hold_ceremony(int spot);
+  /// The ceremony of a check-in, behind the curtain.
+  void event_set(int spot);
   void end_ceremony(int spot);
 
   void PushExChange();
@@ -40,6 +41,8 @@ class GPSLayer : public FacilityLayer {
   void hand_over(const ShrineReward& reward);
   void reward_end();
   void PushList();
+  /// Lists the rewards.
+  void ScrollViewAdd1();
 
   engine::Node& footer_;
   engine::Node& spots_button_;

@@ -27,8 +27,8 @@ void SpotAlbum::spot_image_change() {
   remove_children();
   ui::add_label(*this, {360, 1012}, keeper_line(store, KeeperLine::kChooseSpot),
                 {.size = store.get(key::msize), .outline = 3, .outline_color = ui::kInk});
-  if (page_ > 0) ui::add_button(*this, {30, 565}, "btn_mae", [this] { PushNext(-1); });
-  if (page_ < kLastPage) ui::add_button(*this, {690, 565}, "btn_next", [this] { PushNext(1); });
+  if (page_ > 0) ui::add_button(*this, {30, 580}, "btn_mae", [this] { PushNext(-1); });
+  if (page_ < kLastPage) ui::add_button(*this, {690, 550}, "btn_next", [this] { PushNext(1); });
   const int last = std::min((page_ + 1) * kSpotsPerPage, kSpotCount);
   for (int spot = page_ * kSpotsPerPage + 1; spot <= last; ++spot) add_spot(spot);
   show();
@@ -38,15 +38,17 @@ void SpotAlbum::add_spot(int spot) {
   const int index = (spot - 1) % kSpotsPerPage;
   const engine::Vec2 place =
       kFirstSpot + engine::Vec2(index % kColumns * kColumnPitch, -(index / kColumns) * kRowPitch);
-  const auto SelectSpot = [this, spot] {
-    Common(game_).se_select(sound::kButton);
-    on_choose_(spot);
-  };
+  const auto choose = [this, spot] { SelectSpot(spot); };
   if (is_visited(game_.store, spot)) {
-    add<engine::Button>(place, fmt::format("gps_pointe{}.png", spot), "", SelectSpot);
+    add<engine::Button>(place, fmt::format("gps_pointe{}.png", spot), "", choose);
   } else {
-    ui::add_button(*this, place, fmt::format("gps_point{}", spot), SelectSpot);
+    ui::add_button(*this, place, fmt::format("gps_point{}", spot), choose);
   }
+}
+
+void SpotAlbum::SelectSpot(int spot) {
+  Common(game_).se_select(sound::kButton);
+  on_choose_(spot);
 }
 
 void SpotAlbum::PushNext(int pages) {

@@ -19,6 +19,7 @@ class SpotAlbum : public engine::Node {
 
  private:
   void add_spot(int spot);
+  void SelectSpot(int spot);
   void PushNext(int pages);
 
   Game& game_;

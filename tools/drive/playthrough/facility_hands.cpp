@@ -136,7 +136,7 @@ void trade(Player& player, const TalkTarget& keeper) {
 /// The quest's place on the town's board, from 1.
 std::optional<int> next_to_report(const Store& store, int town) {
   if (item_max_check(store)) return std::nullopt;
-  for (int place = 1; const Quest& quest : quests_of(town)) {
+  for (int place = 1; const Quest& quest : QueSet(town)) {
     const bool has_room = !goes_in_bag(quest.item) || bag_has_room(store, quest.item);
     if (has_room && quest_state(store, quest) == QuestState::kAchieved) return place;
     ++place;
