@@ -61,7 +61,8 @@ class PartyCards : public engine::Node, public HudHooks {
  public:
   using Handler = std::function<void(int position)>;
 
-  PartyCards(engine::Node& parent, Game& game, const Handler& on_press, const CardStyle& style = {});
+  PartyCards(engine::Node& parent, Game& game, const Handler& on_press,
+             const CardStyle& style = {});
 
   [[nodiscard]] MemberCard& card(int position) const { return *cards_.at(position - 1); }
 

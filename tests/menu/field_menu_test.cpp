@@ -4,12 +4,14 @@
 #include <array>
 
 #include "core/bag.h"
+#include "core/common.h"
 #include "core/keys.h"
 #include "core/party.h"
 #include "core/spells.h"
 #include "drive/player.h"
 #include "engine/button.h"
 #include "engine/scene.h"
+#include "menu/menu_layer.h"
 
 namespace tarnwick {
 namespace {
@@ -182,9 +184,8 @@ TEST_F(FieldMenu, EquipmentIsComparedAndAFullBagRefusesTheSwap) {
   push_all({"menu_char_window", "btn_menu_soubi", "menu_swaku0"});
   push_text("(+10)");
   EXPECT_TRUE(sees_text("You can not have item more"));
-  tap(kAnywhere);
   take_from_bag(store, 1);
-  push("item_btn.png");
+  push("item_btn.png");  // The refusal costs no tap of its own.
   EXPECT_EQ(store.get(key::pc_buki(kPino)), 107);
   push("menu_swaku0.png");
   EXPECT_TRUE(sees_text("(-10)"));
@@ -251,7 +252,7 @@ TEST_F(FieldMenu, CouponsArePagedLinkedAndUsedUp) {
   EXPECT_TRUE(sees_button("coupont9.png"));
   EXPECT_FALSE(sees_button("btn_next.png")) << "eight fit on one page";
 
-  push_all({"btn_modoru", "coupon_area2"});
+  push_all({"btn_modoru", "coupont2"});
   EXPECT_TRUE(sees_text("no coupons"));
 }
 
@@ -267,6 +268,19 @@ TEST_F(FieldMenu, TheTopPageLeadsToTheWebSiteTheShrineAndTheQuiz) {
   open_in();
   push("btn_menu_quiz.png");
   EXPECT_EQ(scene_id(), SceneId::kQuiz);
+}
+
+TEST_F(FieldMenu, RederivesAMembersStatsAndRestartsTheMusicOnRequest) {
+  open_in();
+  const std::string music = audio.music;
+  Common(game()).bgm_select("bgm_quiz.mp3");
+  store.set(key::old_hp(kRavin), 77);
+  engine::for_each_shown<MenuLayer>(scene(), [](const MenuLayer& menu) {
+    menu.Soubi_St_Set2(2);
+    menu.QuizEnd();
+  });
+  EXPECT_TRUE(sees_text("34/77"));
+  EXPECT_EQ(audio.music, music);
 }
 
 // A picture's size is its hit box, so a redrawn picture can make two buttons collide.

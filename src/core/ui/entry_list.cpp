@@ -59,11 +59,12 @@ void write_entry(engine::Node& cell, const Entry& entry, engine::Callback on_det
         anchor::kTopLeft);
   write({kLeft, kBottomLine}, entry.strength, {.size = kSmallSize, .color = entry.strength_color},
         anchor::kLeft);
-  write({kRight, kBottomLine}, entry.price, one_line(kNameSize, kPriceRoom, Align::kRight), anchor::kRight);
+  write({kRight, kBottomLine}, entry.price, one_line(kNameSize, kPriceRoom, Align::kRight),
+        anchor::kRight);
   if (entry.dimmed) cell.add<engine::Sprite>({}, "item_btn_ng.png");
   if (entry.has_details && on_details) {
-    engine::Button& button = add_button(cell, {kMagnifierX, kNameLine},
-                                        "btn_menu_zoom", std::move(on_details));
+    engine::Button& button =
+        add_button(cell, {kMagnifierX, kNameLine}, "btn_menu_zoom", std::move(on_details));
     if (!entry.magnifier.empty()) button.set_pictures(entry.magnifier, "");
   }
 }

@@ -62,7 +62,8 @@ bool buy(Store& store, int item, int count) {
 
 bool buy_and_wear(Store& store, int item, Character who) {
   // The room that the purchase needs is the room that the old piece takes.
-  if (!soubi_check(who, item) || !bag_has_room(store, item) || !can_afford(store, item, 1)) return false;
+  if (!soubi_check(who, item) || !bag_has_room(store, item) || !can_afford(store, item, 1))
+    return false;
   add_gold(store, -purchase_price(item, 1));
   const int old_piece = change_worn(store, who, equip_slot(item).value(), item);
   if (old_piece != 0) add_to_bag(store, old_piece);

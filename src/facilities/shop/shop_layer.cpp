@@ -62,7 +62,7 @@ void ShopLayer::ask_quantity(int item, KeeperLine question, QuantityPicker::Hand
 }
 
 void ShopLayer::bargain(int item, std::string_view offer, int price, std::string_view yes_sound,
- engine::Callback on_agreed) {
+                        engine::Callback on_agreed) {
   begin_step();
   say("item_named", find_item(item).name.in(store()));
   on_touch([=, this] {
@@ -157,9 +157,10 @@ void ShopLayer::choose_sale(const Belonging& belonging) {
 
 void ShopLayer::offer_sale(const Belonging& belonging, int count) {
   if (count > pieces_held(store(), belonging)) return say(KeeperLine::kNotThatMany);
-  bargain(belonging.item, "sale_offer", sale_price(belonging.item, count), /*yes_sound=*/{}, [=, this] {
-    if (sell(store(), belonging, count)) thank();
-  });
+  bargain(belonging.item, "sale_offer", sale_price(belonging.item, count), /*yes_sound=*/{},
+          [=, this] {
+            if (sell(store(), belonging, count)) thank();
+          });
 }
 
 }  // namespace tarnwick

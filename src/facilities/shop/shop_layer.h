@@ -24,7 +24,7 @@ class ShopLayer : public FacilityLayer {
   void browse();
   /// Names the item, then at a touch its price, then at another asks. No leads back to the list.
   void bargain(int item, std::string_view offer, int price, std::string_view yes_sound,
- engine::Callback on_agreed);
+               engine::Callback on_agreed);
   /// Asks how many of a consumable; of anything else there is one.
   void ask_quantity(int item, KeeperLine question, QuantityPicker::Handler on_quantity);
   /// Ends a purchase or a sale.

@@ -39,8 +39,8 @@ ShopLists::ShopLists(engine::Node& parent, Game& game)
     : Node(parent),
       game_(game),
       store_(game.store),
-      cards_(add<PartyCards>({0, kCardsY}, game,
-[this](int position) { PushPc(position); }, kCardStyle)),
+      cards_(add<PartyCards>(
+          {0, kCardsY}, game, [this](int position) { PushPc(position); }, kCardStyle)),
       list_(add<ui::EntryList>(
           {}, kListHeight, [this](int index) { SelectItem(index); },
           [this](int index) { item_window_.open(items_.at(index)); })),

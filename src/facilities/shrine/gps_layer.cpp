@@ -5,6 +5,7 @@
 #include "core/keys.h"
 #include "core/places.h"
 #include "facilities/rules/bundles.h"
+#include "menu/pages/dialogs.h"
 
 namespace tarnwick {
 namespace {
@@ -41,6 +42,7 @@ GPSLayer::GPSLayer(engine::Node& parent, Game& game)
                      .yes = {230, 180},
                      .no = {470, 180},
                      .back = {130, 40}}),
+      list_ground_(add_control<engine::Sprite>({360, 190}, "battle_back.png")),
       footer_(add_control<engine::Sprite>({360, 45}, "gps_foot.png")),
       spots_button_(add_command({130, 180}, "gps_using", [this] { PushGPS1(); })),
       exchange_button_(add_command({350, 180}, "gps_exchange", [this] { PushExChange(); })),
@@ -121,8 +123,7 @@ void GPSLayer::Android_GPS_Get_Check(int spot, int polls_left) {
 
 void GPSLayer::report_no_position(int spot) {
   show_spot(spot);
-  say("no_position");
-  on_touch([this, spot] { show_spot(spot); });
+  add<menu::PassingNotice>({360, 800, kPopUp}, facility_text(store(), "no_position"));
 }
 
 void GPSLayer::GPS_Get_End(int spot, Coordinates position) {
@@ -228,6 +229,7 @@ void GPSLayer::ScrollViewAdd1() {
     entries.back().price = facility_text(store(), "jewels_required", reward.jewels);
   }
   reward_list_.fill(entries);
+  list_ground_.show();
   reward_list_.show();
 }
 

@@ -44,6 +44,8 @@ class GPSLayer : public FacilityLayer {
   /// Lists the rewards.
   void ScrollViewAdd1();
 
+  /// What the list of rewards lies on.
+  engine::Node& list_ground_;
   engine::Node& footer_;
   engine::Node& spots_button_;
   engine::Node& exchange_button_;

@@ -12,7 +12,6 @@ namespace {
 using engine::Align;
 
 constexpr int kBagFullText = 434;
-constexpr engine::Vec2 kWornCell{360, 835};
 
 /// By the index of the slot. Where the accessory's neighbour would be, the abilities' heading is.
 constexpr std::array<engine::Vec2, 11> kSlotPlaces = {{{180, 480},
@@ -80,7 +79,7 @@ void CandidatesPage::add_worn_panel() {
       text(store(), "slot_of", character_name(who()).in(store()), slot_name(store(), slot_)),
       ui::one_line(30, 460, Align::kCentre, ui::kInk));
 
-  auto& cell = add<engine::Sprite>(kWornCell, "item_btn.png");
+  auto& cell = add<engine::Sprite>({360, 835}, "item_btn.png");
   if (worn_ != 0) {
     ui::write_entry(cell, ui::item_entry(store(), worn_), [this] { PushItemData(worn_); });
   }
@@ -103,7 +102,7 @@ void CandidatesPage::SelectItem(int item) {
   play(sound::kButton);
   PushDataClose();
   if (!wear(store(), who(), slot_, item)) {
-    add<PassingNotice>({kWornCell, kDialog.z}, catalogue_text(kBagFullText).in(store()));
+    add<PassingNotice>({360, 850, kDialog.z}, catalogue_text(kBagFullText).in(store()));
     return;
   }
   settle();

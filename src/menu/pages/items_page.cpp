@@ -40,8 +40,7 @@ void ItemsPage::ask_what_to_do() {
   ui::add_button(answers, {220, 730}, "btn_menu_tukau", sounding([this, &prompt] { use(prompt); }));
   ui::add_button(answers, {500, 730}, "btn_menu_suteru",
                  sounding([this, &prompt] { confirm_throwing_away(prompt); }));
-  ui::add_button(answers, {360, 625}, "btn_menu_close",
-                 closing([this] { ScrollViewAdd1(); }));
+  ui::add_button(answers, {360, 625}, "btn_menu_close", closing([this] { ScrollViewAdd1(); }));
 }
 
 void ItemsPage::use(Prompt& prompt) {

@@ -52,9 +52,7 @@ void MagicPage::choose_target(int spell) {
            choice);
     ScrollViewAdd1();
   };
-  dialog
-      .add<TargetChoice>({}, game(), cast,
-                         closing([&dialog] { dialog.remove(); }))
+  dialog.add<TargetChoice>({}, game(), cast, closing([&dialog] { dialog.remove(); }))
       .set_subject(fmt::format("{}  MP {}", find_spell(spell).name.in(store()),
                                field_cost(store(), who(), spell)));
 }

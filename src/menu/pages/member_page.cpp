@@ -31,7 +31,8 @@ MemberPage::MemberPage(engine::Node& parent, MenuLayer& menu, int position, std:
       party_position_(position),
       who_(party_member(store(), position)) {
   // The upper part alone, so that the footer stays in view.
-  constexpr engine::Crop kAboveList{0, 0, engine::kScreenWidth, engine::kScreenHeight - kListBottom - kListHeight};
+  constexpr engine::Crop kAboveList{0, 0, engine::kScreenWidth,
+                                    engine::kScreenHeight - kListBottom - kListHeight};
   auto& scenery = add<engine::Sprite>({360, engine::kScreenHeight, kBehindBand});
   scenery.set_picture("soubi_back.jpg", kAboveList);
   scenery.set_anchor(engine::anchor::kTop);
@@ -50,7 +51,8 @@ engine::Label& MemberPage::add_empty_remark(std::string_view text_id) {
 
 StatusPage::StatusPage(engine::Node& parent, MenuLayer& menu, int position)
     : MemberPage(parent, menu, position) {
-  add<engine::Sprite>({engine::kScreenCentre, kBehindList}, fmt::format("menu_st_img{}.png", number_of(who())));
+  add<engine::Sprite>({engine::kScreenCentre, kBehindList},
+                      fmt::format("menu_st_img{}.png", number_of(who())));
   add<StatusPanel>({530, 910}, game(), who());
 }
 

@@ -124,12 +124,15 @@ void check_assets(const Folders& folders, Report& report) {
                            "gps_using", "gps_exchange", "gps_itemlist", "gps_map", "btn_gps"}) {
     button(name);
   }
-  for (const char* name :
-       {"obi_yado",    "obi_church",        "obi_buki",          "obi_dougu",     "obi_quest",
-        "obi_gps",     "shop_back3",        "shop_count",        "shop_notice",   "shop_tab11",
-        "shop_tab12",  "shop_tab_pushed11", "shop_tab_pushed12", "shop_tab_back", "quest_end",
-        "quest_ready", "gps_stars",          "gps_foot",          "gps_sumi",      "gps_jewel",
-        "gps_ng",      "gps_ng_eng", "shop_char_window", "shop_char_window_pu", "shop_char_window_ng"}) {
+  for (const char* name : {"obi_yado",           "obi_church",       "obi_buki",
+                           "obi_dougu",          "obi_quest",        "obi_gps",
+                           "shop_back3",         "shop_count",       "shop_notice",
+                           "shop_tab11",         "shop_tab12",       "shop_tab_pushed11",
+                           "shop_tab_pushed12",  "shop_tab_back",    "quest_end",
+                           "quest_ready",        "gps_stars",        "gps_foot",
+                           "gps_sumi",           "gps_jewel",        "gps_ng",
+                           "gps_ng_eng",         "shop_char_window", "shop_char_window_pu",
+                           "shop_char_window_ng"}) {
     picture(fmt::format("{}.png", name));
   }
   for (int spot = 1; spot <= kSpotCount; ++spot) {
