@@ -7,6 +7,28 @@
 #include "drive/playthrough/playthrough.h"
 #include "drive/scenario.h"
 
+namespace {
+
+void add_playthrough_options(CLI::App& program, CLI::Option& whole_game,
+                             drive::PlaythroughOptions& play) {
+  const auto set_language = [&play](const std::string& code) {
+    play.language = code == "en" ? drive::Language::kEnglish : drive::Language::kJapanese;
+  };
+  program.add_option_function<std::string>("--language", set_language, "The language to play in")
+      ->check(CLI::IsMember({"ja", "en"}))
+      ->needs(&whole_game);
+  program
+      .add_flag_callback(
+          "--hasty", [&play] { play.temper = drive::Temper::kHasty; },
+          "Skip the quests and most of the treasure")
+      ->needs(&whole_game);
+  program.add_option("--shots", play.shots_folder, "Photograph each stage and boss into this folder")
+      ->type_name("DIR")
+      ->needs(&whole_game);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   CLI::App program("Runs scenarios against Tarnwick, with no window.", "tarnwick-drive");
   program.set_version_flag("--version", TARNWICK_VERSION);
@@ -21,21 +43,15 @@ int main(int argc, char** argv) {
   task->add_option("FILE", files, "Scenario files");
   auto* whole_game =
       task->add_flag("--playthrough")->description("The whole game, with a row for each stage");
-  std::string language = "ja";
-  std::string shots_folder;
-  program.add_option("--language", language, "The language to play through in")
-      ->check(CLI::IsMember({"ja", "en"}))
-      ->needs(whole_game);
-  program.add_option("--shots", shots_folder, "Photograph each stage and boss into this folder")
-      ->type_name("DIR")
-      ->needs(whole_game);
+  drive::PlaythroughOptions play{.print = options.print};
+  add_playthrough_options(program, *whole_game, play);
   whole_game->excludes(program.get_option("--data-dir"));
   CLI11_PARSE(program, argc, argv);
 
   drive::Tally tally;
   if (*whole_game) {
-    const auto tongue = language == "en" ? drive::Language::kEnglish : drive::Language::kJapanese;
-    drive::play_through({options.seed, tongue, shots_folder, options.print}, tally);
+    play.seed = options.seed;
+    drive::play_through(play, tally);
   }
   for (const std::string& file : files) {
     if (const auto text = base::read_file(file)) {

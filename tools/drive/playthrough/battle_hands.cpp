@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "app/touch_spots.h"
+#include "base/log.h"
 #include "battle/battle.h"
 #include "battle/rules/encounter.h"
+#include "battle/rules/enemies.h"
 #include "battle/rules/orders.h"
 #include "core/bag.h"
+#include "core/keys.h"
 #include "drive/player.h"
 #include "drive/playthrough/tactics.h"
 
@@ -86,6 +88,9 @@ BattleResult fight_battle(Player& player) {
     });
   }
   result.won = scene.fight().outcome() == Outcome::kWon;
+  base::log_debug("fight on map {} with enemy {}: {} in {} rounds, taking {:.0f}%",
+                  player.store.get(key::lastmap), scene.fight()[kFirstEnemy].species->number,
+                  result.won ? "won" : "lost", result.rounds, 100 * result.damage_taken);
   player.tap_until([&] { return player.scene_id() != SceneId::kBattle; });
   return result;
 }

@@ -16,6 +16,7 @@ using namespace tarnwick;
 // How many steps out of its way the party goes.
 constexpr int kStepsForBusiness = 250;
 constexpr int kStepsForChest = 130;
+constexpr int kHastyStepsForChest = 50;
 constexpr int kStepsForCrystal = 50;
 constexpr int kStepsForHiddenItem = 25;
 constexpr int kStepsForSmallTalk = 20;
@@ -29,7 +30,7 @@ bool is_keeper_of(const TalkTarget& target, Facility facility) {
 
 }  // namespace
 
-Errands::Errands(Player& player) : store_(player.store), atlas_(player) {}
+Errands::Errands(Player& player, Temper temper) : store_(player.store), temper_(temper), atlas_(player) {}
 
 Way Errands::way_of_the_story() {
   const auto way = atlas_.find_way(story_destinations(store_.get(key::story_flg)),
@@ -48,21 +49,39 @@ std::optional<Way> Errands::way_to_rest() {
 }
 
 std::optional<Way> Errands::detour() {
-  const bool wants_crystal = knocked_out(store_).empty() && !is_fit(store_, kFresh);
-  // What is found or earned comes before the shops, where it is spent.
+  const bool thorough = temper_ == Temper::kThorough;
+  const bool tired = knocked_out(store_).empty() && !is_fit(store_, kFresh);
+  const auto crystal = [&](const TalkTarget& target) { return tired && is_healing_crystal(target); };
+  const auto stranger = [&](const TalkTarget& target) {
+    return thorough && is_small_talk(target) && !spoken_to_.contains(&target);
+  };
+  const auto hidden_item = [&](const TalkTarget& target) {
+    return thorough && is_hidden_item(target) && is_untaken(target);
+  };
+  const auto chest = [&](const TalkTarget& target) { return is_chest(target) && is_untaken(target); };
+  const auto keeper = [&](const TalkTarget& target) {
+    return (thorough || !is_keeper_of(target, Facility::kQuestBoard)) &&
+           has_business_at(store_, target);
+  };
+  // What is found comes before the shops, where it is spent.
   const std::pair<int, TargetFilter> interests[] = {
-      {kStepsForCrystal, [&](auto& target) { return wants_crystal && is_healing_crystal(target); }},
-      {kStepsForSmallTalk,
-       [&](auto& target) { return is_small_talk(target) && !spoken_to_.contains(&target); }},
-      {kStepsForHiddenItem,
-       [&](auto& target) { return is_hidden_item(target) && is_untaken(target); }},
-      {kStepsForChest, [&](auto& target) { return is_chest(target) && is_untaken(target); }},
-      {kStepsForBusiness, [&](auto& target) { return has_business_at(store_, target); }},
+      {kStepsForCrystal, crystal},
+      {kStepsForSmallTalk, stranger},
+      {kStepsForHiddenItem, hidden_item},
+      {thorough ? kStepsForChest : kHastyStepsForChest, chest},
+      {kStepsForBusiness, keeper},
   };
   for (const auto& [steps, wanted] : interests) {
     if (auto way = nearby(steps, wanted)) return way;
   }
   return std::nullopt;
+}
+
+void Errands::note_visit(const TalkTarget& target) {
+  spoken_to_.insert(&target);
+  if (treasure_number(target.conversation) && is_untaken(target)) {
+    throw Failure(target.line.place() + ": the treasure was not handed over");
+  }
 }
 
 std::optional<Way> Errands::nearby(int steps, const TargetFilter& wanted) {

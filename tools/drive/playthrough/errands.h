@@ -11,9 +11,14 @@ namespace drive {
 
 class Player;
 
+enum class Temper {
+  kThorough,  ///< Goes far for a chest, searches barrels and reports quests.
+  kHasty,     ///< Takes only what lies near its way, and so has no abilities.
+};
+
 class Errands {
  public:
-  explicit Errands(Player& player);
+  Errands(Player& player, Temper temper);
 
   /// Call it whenever the story, a flag or the whole game may have changed.
   void look_around() { atlas_.forget(); }
@@ -25,16 +30,17 @@ class Errands {
   [[nodiscard]] std::optional<Way> way_to_rest();
   /// To something on this map that is worth a detour.
   [[nodiscard]] std::optional<Way> detour();
-  /// Nobody is asked for small talk twice.
-  void done(const tarnwick::TalkTarget& target) { spoken_to_.insert(&target); }
+  /// Call it once OK has been pressed at a target. Throws Failure if treasure was left in it.
+  void note_visit(const tarnwick::TalkTarget& target);
 
  private:
   [[nodiscard]] std::optional<Way> nearby(int steps, const TargetFilter& wanted);
   [[nodiscard]] bool is_untaken(const tarnwick::TalkTarget& treasure) const;
 
   const tarnwick::Store& store_;
+  Temper temper_;
   Atlas atlas_;
-  std::set<const tarnwick::TalkTarget*> spoken_to_;
+  std::set<const tarnwick::TalkTarget*> spoken_to_;  ///< Nobody is asked for small talk twice.
 };
 
 }  // namespace drive

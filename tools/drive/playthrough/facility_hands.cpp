@@ -49,8 +49,7 @@ bool wants_night(const Store& store, int town) {
 void stay_the_night(Player& player) {
   read_on_and_push(player, kYes);
   player.tap_until([&] { return player.can_walk(); });
-  if (!is_fit(player.store, {.hp = 1, .mp = 1}))
-    throw Failure("the night has not healed the party");
+  if (!is_fit(player.store, kWhole)) throw Failure("the night has not healed the party");
 }
 
 std::optional<Character> next_to_revive(const Store& store) {

@@ -15,6 +15,7 @@ struct Fitness {
   double mp;
 };
 
+inline constexpr Fitness kWhole{.hp = 1, .mp = 1};
 inline constexpr Fitness kFitToTravel{.hp = 0.65, .mp = 0.15};
 inline constexpr Fitness kFitForBoss{.hp = 0.92, .mp = 0.7};
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drive/playthrough/errands.h"
 #include "drive/playthrough/report.h"
 #include "drive/playthrough/title_hands.h"
 #include "drive/scenario.h"
@@ -26,6 +27,8 @@ struct StageSave {
 struct PlaythroughOptions {
   std::uint64_t seed = 1;
   Language language = Language::kJapanese;
+  /// The limits of the balance are asked only of the thorough player.
+  Temper temper = Temper::kThorough;
   /// If not empty, a screenshot of each stage and of each story battle goes here.
   std::string shots_folder;
   /// Takes the table of stages and the failures, a line at a time. May be empty, like the next.

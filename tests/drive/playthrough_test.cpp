@@ -1,0 +1,86 @@
+// What the plain play-throughs leave untried: the test player's defeats, its saves and its verdicts.
+
+#include "drive/playthrough/playthrough.h"
+
+#include <gmock/gmock.h>
+
+#include "core/keys.h"
+#include "drive/player.h"
+#include "drive/playthrough/menu_hands.h"
+
+namespace drive {
+namespace {
+
+using namespace tarnwick;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(Playthrough, TheHastyPlayerFinishesAndEveryStageCanBeContinuedFromItsSave) {
+  Player second_machine;
+  int stages_saved = 0;
+  const auto continue_elsewhere = [&](const StageSave& save) {
+    EXPECT_EQ(save.story, ++stages_saved);
+    second_machine.disk.content = save.store;
+    second_machine.restart();
+    continue_game(second_machine, Language::kEnglish, save.slot);
+    // No scene of the story plays again.
+    EXPECT_TRUE(second_machine.wait_until([&] { return second_machine.can_walk(); }, 10))
+        << "story " << save.story;
+  };
+  Tally tally;
+  std::string printed;
+  play_through({.seed = 3,
+                .temper = Temper::kHasty,
+                .print = [&](std::string_view line) { printed += line; },
+                .on_stage = continue_elsewhere},
+               tally);
+  EXPECT_EQ(tally.failed, 0) << printed;
+  EXPECT_EQ(stages_saved, 96);
+}
+
+TEST(Playthrough, ALostBattleEndsAtTheTitleFromWhichTheSlotIsContinued) {
+  constexpr int kFishHarbor = 150;
+  Player player;
+  player.new_game();
+  player.store.set(key::story_flg, 4);
+  player.enter(MapKind::kTown, kFishHarbor);
+  player.tap_until([&] { return player.can_walk(); });
+  MenuHands(player).save(2);
+
+  player.store.set(key::story_flg, 96);
+  player.store.set(key::event_battle, 1);
+  player.enter(SceneId::kBattle);
+  const BattleResult result = fight_battle(player);
+  EXPECT_FALSE(result.won);
+  EXPECT_EQ(result.lowest_hp, 0);
+
+  continue_game(player, Language::kJapanese, 2);
+  EXPECT_EQ(player.store.get(key::story_flg), 4);
+}
+
+TEST(Playthrough, EachLimitOfTheBalanceIsNoticed) {
+  const BattleResult lost;
+  const auto fights_costing = [](double share) {
+    return std::vector<BattleResult>(30, {.won = true, .damage_taken = share});
+  };
+  const std::pair<StageRecord, std::string> broken[] = {
+      {{.story = 3, .bosses = {lost}}, "opening"},
+      {{.story = 42, .extra_fights = 21}, "21 extra"},
+      {{.story = 46, .level = 26}, "level 26"},
+      {{.story = 91, .level = 34}, "level 34"},
+      {{.story = 60, .fights = fights_costing(0.01)}, "next to nothing"},
+  };
+  for (const auto& [stage, complaint] : broken) {
+    EXPECT_THAT(imbalances({stage}), ElementsAre(HasSubstr(complaint)));
+  }
+  const StageRecord at_the_limits{.story = 91,
+                                  .level = 35,
+                                  .fights = fights_costing(0.03),
+                                  .extra_fights = 20,
+                                  .bosses = {lost}};
+  EXPECT_THAT(imbalances({at_the_limits}), IsEmpty());
+}
+
+}  // namespace
+}  // namespace drive
