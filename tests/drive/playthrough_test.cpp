@@ -1,4 +1,5 @@
-// What the plain play-throughs leave untried: the test player's defeats, its saves and its verdicts.
+// What the plain play-throughs leave untried: the test player's defeats, its saves and its
+// verdicts.
 
 #include "drive/playthrough/playthrough.h"
 

@@ -22,7 +22,8 @@ void add_playthrough_options(CLI::App& program, CLI::Option& whole_game,
           "--hasty", [&play] { play.temper = drive::Temper::kHasty; },
           "Skip the quests and most of the treasure")
       ->needs(&whole_game);
-  program.add_option("--shots", play.shots_folder, "Photograph each stage and boss into this folder")
+  program
+      .add_option("--shots", play.shots_folder, "Photograph each stage and boss into this folder")
       ->type_name("DIR")
       ->needs(&whole_game);
 }

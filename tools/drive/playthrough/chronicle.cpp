@@ -74,7 +74,7 @@ void Chronicle::open_stage(int story) {
 void Chronicle::close_stage(std::vector<std::string> failures) {
   print(table_row(stage()));
   if (options_.temper == Temper::kThorough) {
-  for (std::string& imbalance : imbalances(stages_)) failures.push_back(std::move(imbalance));
+    for (std::string& imbalance : imbalances(stages_)) failures.push_back(std::move(imbalance));
   }
   for (const std::string& failure : failures) {
     print(fmt::format("story {}: {}\n", stage().story, failure));

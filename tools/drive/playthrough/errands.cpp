@@ -30,7 +30,8 @@ bool is_keeper_of(const TalkTarget& target, Facility facility) {
 
 }  // namespace
 
-Errands::Errands(Player& player, Temper temper) : store_(player.store), temper_(temper), atlas_(player) {}
+Errands::Errands(Player& player, Temper temper)
+    : store_(player.store), temper_(temper), atlas_(player) {}
 
 Way Errands::way_of_the_story() {
   const auto way = atlas_.find_way(story_destinations(store_.get(key::story_flg)),
@@ -51,24 +52,26 @@ std::optional<Way> Errands::way_to_rest() {
 std::optional<Way> Errands::detour() {
   const bool thorough = temper_ == Temper::kThorough;
   const bool tired = knocked_out(store_).empty() && !is_fit(store_, kFresh);
-  const auto crystal = [&](const TalkTarget& target) { return tired && is_healing_crystal(target); };
+  const auto crystal = [&](const TalkTarget& target) {
+    return tired && is_healing_crystal(target);
+  };
   const auto stranger = [&](const TalkTarget& target) {
     return thorough && is_small_talk(target) && !spoken_to_.contains(&target);
   };
   const auto hidden_item = [&](const TalkTarget& target) {
     return thorough && is_hidden_item(target) && is_untaken(target);
   };
-  const auto chest = [&](const TalkTarget& target) { return is_chest(target) && is_untaken(target); };
+  const auto chest = [&](const TalkTarget& target) {
+    return is_chest(target) && is_untaken(target);
+  };
   const auto keeper = [&](const TalkTarget& target) {
     return (thorough || !is_keeper_of(target, Facility::kQuestBoard)) &&
            has_business_at(store_, target);
   };
   // What is found comes before the shops, where it is spent.
   const std::pair<int, TargetFilter> interests[] = {
-      {kStepsForCrystal, crystal},
-      {kStepsForSmallTalk, stranger},
-      {kStepsForHiddenItem, hidden_item},
-      {thorough ? kStepsForChest : kHastyStepsForChest, chest},
+      {kStepsForCrystal, crystal},        {kStepsForSmallTalk, stranger},
+      {kStepsForHiddenItem, hidden_item}, {thorough ? kStepsForChest : kHastyStepsForChest, chest},
       {kStepsForBusiness, keeper},
   };
   for (const auto& [steps, wanted] : interests) {
