@@ -1,6 +1,7 @@
 // Prices, trades, quest rewards and jewels, without a screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -115,6 +116,23 @@ TEST_F(FacilityRules, EachKindOfQuestRewardIsPaidOnceAndOnlyWhenAchieved) {
   EXPECT_EQ(store.get(key::kenzya), 1);
   ASSERT_EQ(bag_items(store).size(), places + 1);
   EXPECT_EQ(bag_items(store).back(), 501);
+}
+
+TEST_F(FacilityRules, TheShrineNamesTheLowestRewardDueOrElseTheNextToBeEarned) {
+  struct Case {
+    int jewels;
+    std::vector<int> taken;
+    int named;
+  };
+  for (const auto& [jewels, taken, named] :
+       {Case{0, {}, 1}, {5, {1, 3}, 2}, {4, {1, 2, 3}, 4}, {1, {1, 2}, 2}, {18, {8}, 0}}) {
+    store.set(key::gps_point, jewels);
+    for (const ShrineReward& reward : shrine_rewards()) {
+      store.set(key::gps_item_get(reward.number), std::ranges::count(taken, reward.number) > 0);
+    }
+    const ShrineReward* reward = item_get_check(store);
+    EXPECT_EQ(reward ? reward->number : 0, named) << jewels;
+  }
 }
 
 TEST_F(FacilityRules, OnlyAPlaceOnEarthIsAFix) {

@@ -26,7 +26,7 @@ constexpr int kAboutTop = 14;
 constexpr int kBottomLine = -42;
 constexpr int kIconRoom = 40;
 constexpr int kCornerRoom = 48;
-constexpr int kPriceRoom = 250;
+constexpr int kPriceRoom = 236;
 constexpr int kMagnifierX = 135;
 
 constexpr int kNameSize = 20;

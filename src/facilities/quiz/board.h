@@ -12,8 +12,6 @@ namespace tarnwick::quiz {
 
 inline const engine::TextStyle kSpeechStyle{.size = 25, .box = {600, 200}};
 inline const engine::TextStyle kExplanationStyle{.size = 30, .box = {600, 700}};
-/// The choices are written on their buttons.
-inline const engine::TextStyle kChoiceStyle{.size = 25, .box = {480, 0}};
 
 /// Whatever it is told to show replaces what it showed, and ends any typing.
 class Board : public engine::Node {

@@ -36,9 +36,7 @@ constexpr engine::Seconds kCallTime = 1;
 constexpr engine::Seconds kDrumRollTime = 4;
 
 constexpr std::array<Place, quiz::kLevelCount> kCoursePlaces{{{130, 280}, {360, 280}, {590, 280}}};
-constexpr std::array<Place, quiz::kChoiceCount> kChoicePlaces{{{360, 400}, {360, 280}, {360, 160}}};
 constexpr std::array<Place, quiz::kMostPictures> kPicturePlaces{{{150, 900}, {570, 900}}};
-constexpr Place kChoiceTextOnButton{-180, 3};
 constexpr Place kLeftButton{130, 170};
 constexpr Place kMiddleButton{360, 170};
 constexpr Place kRightButton{590, 170};
@@ -64,6 +62,7 @@ QuizLayer::QuizLayer(engine::Node& parent, Game& game)
       game_(game),
       host_(add<quiz::Host>({360, 850})),
       page_(add()),
+      choices_(add<quiz::Choices>({}, [this](int choice) { PushQbtn(choice); })),
       board_(add<quiz::Board>({}, time_per_character(game.store))) {
   add<Sprite>({360, 640, /*z=*/-1}, "quiz_back.jpg");
   add<Sprite>({360, 1125}, "obi_quiz.png");
@@ -136,19 +135,19 @@ void QuizLayer::se_end() {
 
 void QuizLayer::voice_start() {
   common_.voice_select(series_->question().text_clip());
+  voice_end();  // The player need not hear the host out.
+}
+
+void QuizLayer::voice_end() {
   mondai_set();
+  choices_.sentakusi_Visible(true);
 }
 
 void QuizLayer::mondai_set() {
   const quiz::Question& question = series_->question();
   board_.type_question(question.text);
-  for (int choice = 1; choice <= quiz::kChoiceCount; ++choice) {
-    auto& button =
-        ui::add_button(page_, kChoicePlaces.at(choice - 1), fmt::format("quiz_select{}", choice),
-                       [=, this] { PushQbtn(choice); });
-    ui::add_label(button, kChoiceTextOnButton, question.choices.at(choice - 1), quiz::kChoiceStyle,
-                  engine::anchor::kLeft);
-  }
+  choices_.write(question);
+  choices_.sentakusil_Visible(true);
   for (size_t index = 0; index < question.pictures.size(); ++index) {
     page_.add<Sprite>(kPicturePlaces.at(index), question.pictures[index]);
   }
@@ -156,6 +155,8 @@ void QuizLayer::mondai_set() {
 
 void QuizLayer::PushQbtn(int choice) {
   const bool right = series_->judge(choice);
+  choices_.sentakusi_Visible(false);
+  choices_.sentakusil_Visible(false);
   board_.headline(host_line(right ? kRight : kWrong));
   host_.appear(right ? Mood::kDelighted : Mood::kSorry);
   common_.se_select(right ? "se_quiz_ok.mp3" : "se_quiz_ng.mp3");

@@ -9,6 +9,7 @@
 #include "core/common.h"
 #include "core/game.h"
 #include "facilities/quiz/board.h"
+#include "facilities/quiz/choices.h"
 #include "facilities/quiz/host.h"
 #include "facilities/quiz/series.h"
 
@@ -35,6 +36,9 @@ class QuizLayer : public engine::Node {
   void se_start();
   void se_end();
   void voice_start();
+  /// Opens the question for an answer.
+  void voice_end();
+  /// Shows its text, choices and pictures.
   void mondai_set();
 
   // After the answer.
@@ -54,6 +58,7 @@ class QuizLayer : public engine::Node {
   Common common_{game_};
   quiz::Host& host_;
   engine::Node& page_;  ///< The buttons, pictures and stamps of the moment.
+  quiz::Choices& choices_;
   quiz::Board& board_;
   std::optional<quiz::Series> series_;
   /// The welcome's next line; past its end once the welcome is over or skipped.

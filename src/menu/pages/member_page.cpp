@@ -97,17 +97,19 @@ void StatusPage::PushNext(Command command, int step) {
   PushCom(menu(), command, (party_position() - 1 + step + size) % size + 1);
 }
 
+void StatusPage::onTouchMoved(engine::Vec2 point, Command command) {
+  if (!swipe_start_) return;
+  const engine::Vec2 drag = point - *swipe_start_;
+  if (std::max(std::abs(drag.x), std::abs(drag.y)) <= kSwipeLength) return;
+  swipe_start_.reset();
+  if (std::abs(drag.x) >= std::abs(drag.y)) PushNext(command, drag.x > 0 ? 1 : -1);
+}
+
 void StatusPage::listen_for_swipes(Command command) {
-  const auto moved = [this, command](engine::Vec2 point) {
-    if (!swipe_start_) return;
-    const engine::Vec2 drag = point - *swipe_start_;
-    if (std::max(std::abs(drag.x), std::abs(drag.y)) <= kSwipeLength) return;
-    swipe_start_.reset();
-    if (std::abs(drag.x) >= std::abs(drag.y)) PushNext(command, drag.x > 0 ? 1 : -1);
-  };
   // In front of the list, whose entries swallow their touches, but behind the dialogs.
   add({0, 0, kDialog.z - 1})
-      .listen({.began = [this](engine::Vec2 point) { swipe_start_ = point; }, .moved = moved});
+      .listen({.began = [this](engine::Vec2 point) { swipe_start_ = point; },
+               .moved = [this, command](engine::Vec2 point) { onTouchMoved(point, command); }});
 }
 
 void StatusPage::PushZoom(Command command) {

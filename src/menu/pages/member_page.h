@@ -52,6 +52,7 @@ class StatusPage : public MemberPage {
   [[nodiscard]] bool travels_alone() const;
   /// To the next (1) or the previous (-1) member, round and round.
   void PushNext(Command command, int step);
+  void onTouchMoved(engine::Vec2 point, Command command);
   void listen_for_swipes(Command command);
   void PushZoom(Command command);
   void finish_warp(const Warp& warp);

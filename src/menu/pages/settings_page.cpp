@@ -39,11 +39,7 @@ void SettingsPage::Setting_Btn_Set() {
     add_arrow(690, "btn_next", SettingsSheet::kVolumes);
     return;
   }
-  add_volume(kRowY[1], key::bgm_volume, [this] {
-    const Common common(game());  // Music takes its volume when it starts.
-    common.bgm_select(kSilence);
-    common.bgm_start();
-  });
+  add_volume(kRowY[1], key::bgm_volume);
   add_volume(kRowY[2], key::se_volume);
   add_volume(kRowY[3], key::voice_volume);
   add_key_layout();
@@ -68,22 +64,27 @@ void SettingsPage::add_switches() {
   add_mute(kRowY[4], key::voice_cancel);
 }
 
-void SettingsPage::add_volume(int y, const Key<int>& volume, const engine::Callback& on_change) {
+void SettingsPage::add_volume(int y, const Key<int>& volume) {
   const int now = store().get(volume);
-  const auto add_step = [&](int x, Picture sign, int to) {
-    if (to < 0 || to > kMaxVolume) {
+  const auto add_step = [&](int x, Picture sign, bool possible, engine::Callback step) {
+    if (possible) {
+      sheet_.add<engine::Button>({x, y}, picture(sign), picture(sign, "_pu"),
+                                 PushSetting(std::move(step)));
+    } else {
       sheet_.add<engine::Button>({x, y}, picture(sign, "_ng"), "", nullptr);
-      return;
     }
-    sheet_.add<engine::Button>({x, y}, picture(sign), picture(sign, "_pu"),
-                               PushSetting([this, volume, to, on_change] {
-                                 store().set(volume, to);
-                                 if (on_change) on_change();
-                               }));
   };
-  add_step(330, kPlus, now + 1);
-  add_step(570, kMinus, now - 1);
+  add_step(330, kPlus, now < kMaxVolume, [this, volume] { PushPlus(volume); });
+  add_step(570, kMinus, now > 0, [this, volume] { PushMinus(volume); });
   ui::add_label(sheet_, {kControlX, y}, std::to_string(now), {.size = 35});
+}
+
+void SettingsPage::change_volume(const Key<int>& volume, int step) const {
+  store().add(volume, step);
+  if (volume.name() != key::bgm_volume.name()) return;
+  const Common common(game());  // Music takes its volume when it starts.
+  common.bgm_select(kSilence);
+  common.bgm_start();
 }
 
 void SettingsPage::add_key_layout() {

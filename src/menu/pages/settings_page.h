@@ -13,10 +13,13 @@ class SettingsPage : public Page {
   /// Draws the current sheet from the store.
   void Setting_Btn_Set();
   void add_switches();
-  void add_volume(int y, const Key<int>& volume, const engine::Callback& on_change = nullptr);
+  void add_volume(int y, const Key<int>& volume);
   void add_key_layout();
   void add_arrow(int x, std::string_view name, SettingsSheet leads_to);
 
+  void PushPlus(const Key<int>& volume) const { change_volume(volume, 1); }
+  void PushMinus(const Key<int>& volume) const { change_volume(volume, -1); }
+  void change_volume(const Key<int>& volume, int step) const;
   /// What a button does that makes `change`.
   [[nodiscard]] engine::Callback PushSetting(engine::Callback change);
 

@@ -117,8 +117,9 @@ void check_tables(Report& report) {
     }
   }
   for (const auto& [spell, remedy] : spell_remedies()) {
-    if (!all_spells().contains(spell))
+    if (!all_spells().contains(spell)) {
       report.problem("menu/spells.tsv: there is no spell {}", spell);
+    }
   }
   static_cast<void>(spell_places(Character::kPino));
   for (int town = 1; town <= kWarpTownCount; ++town) {

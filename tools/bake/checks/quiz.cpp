@@ -8,6 +8,7 @@
 #include "engine/text_layout.h"
 #include "engine/typeface.h"
 #include "facilities/quiz/board.h"
+#include "facilities/quiz/choices.h"
 #include "facilities/quiz/host.h"
 #include "facilities/quiz/series.h"
 
