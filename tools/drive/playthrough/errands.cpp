@@ -15,6 +15,7 @@ using namespace tarnwick;
 
 // How many steps out of its way the party goes.
 constexpr int kStepsForBusiness = 250;
+constexpr int kStepsForRest = 200;
 constexpr int kStepsForChest = 130;
 constexpr int kHastyStepsForChest = 50;
 constexpr int kStepsForCrystal = 50;
@@ -46,7 +47,10 @@ std::optional<Way> Errands::way_to_rest() {
     return (is_keeper_of(target, Facility::kInn) || is_keeper_of(target, Facility::kChurch)) &&
            has_business_at(store_, target);
   };
-  return atlas_.find_way(targets_where(helps), {.warps = affordable_warps(store_)});
+  const std::vector<Destination> places = targets_where(helps);
+  // A warp looks short, but the whole way back has to be walked again.
+  const std::optional<Way> on_foot = atlas_.find_way(places, {.steps = kStepsForRest});
+  return on_foot ? on_foot : atlas_.find_way(places, {.warps = affordable_warps(store_)});
 }
 
 std::optional<Way> Errands::detour() {
