@@ -19,6 +19,7 @@ constexpr double kRescueWorth = 3;
 /// Nobody is in danger above this share of the maximum, since healing could never end.
 constexpr double kHighestDangerLine = 0.75;
 constexpr double kLowestDangerLine = 0.25;
+constexpr double kSafetyMargin = 1.25;
 
 // The price of a point of MP in HP, for a caster with a full store and with an empty one.
 constexpr double kCheapMp = 1;
@@ -30,8 +31,12 @@ constexpr int kPricelessItem = 600;
 
 constexpr double kLongestStatus = 4;
 constexpr double kAfflictionChance = 0.65;
-/// The share of the damage that the spells which raise or lower a defence take away or add.
-constexpr double kDefenceSpellShare = 0.25;
+/// About the share of the damage that a ward on the party or an illusion on an enemy averts.
+constexpr double kWardShare = 0.25;
+/// Halving a defence adds this share of it to every blow.
+constexpr double kWeakeningShare = 0.125;
+/// Against heavy armour a member still deals about this share of his attack, by spells.
+constexpr double kLeastDamageShare = 0.25;
 /// A caster with less than this share of the maximum wants MP.
 constexpr double kLowMp = 0.2;
 
@@ -52,7 +57,7 @@ Forecast::Forecast(const Fight& fight, Stakes stakes)
   for (const Slot enemy : enemies) size_up(enemy);
   for (const Slot member : fight.standing_members()) {
     const int blow = damage({member, {.command = Command::kAttack}}, enemies.front());
-    party_damage_ += std::max(blow, fight[member].at / 4);
+    party_damage_ += std::max<double>(blow, fight[member].at * kLeastDamageShare);
   }
 }
 
@@ -178,10 +183,11 @@ double Forecast::worth_of_affliction(Affliction affliction, Slot slot) const {
     case Affliction::kDeath:
       return kAfflictionChance * worth_of_damage(enemy.now_hp, slot);
     case Affliction::kIllusion:
-      return enemy.has(Status::kIllusion) ? 0 : rounds * menace_[slot] * kDefenceSpellShare;
+      return enemy.has(Status::kIllusion) ? 0 : rounds * menace_[slot] * kWardShare;
     case Affliction::kDefenceDown: {
       if (enemy.has(Status::kDefenceDown)) return 0;
-      const double gain = enemy.df / 8.0 * static_cast<double>(fight_.standing_members().size()) /
+      const double gain = enemy.df * kWeakeningShare *
+                          static_cast<double>(fight_.standing_members().size()) /
                           static_cast<double>(fight_.standing_enemies().size());
       return rounds * gain * enemy_damage_ / party_damage_;
     }
@@ -213,9 +219,8 @@ double Forecast::worth_of_recovery(const MemberOrder& given, const Remedy& remed
   }
   if (remedy.revives()) return (amount + enemy_damage_) * lasting_rounds() / 2;
 
-  const double line =
-      std::clamp(danger_[slot] * (1 + kLowestDangerLine), kLowestDangerLine * member.max_hp,
-                 kHighestDangerLine * member.max_hp);
+  const double line = std::clamp(danger_[slot] * kSafetyMargin, kLowestDangerLine * member.max_hp,
+                                 kHighestDangerLine * member.max_hp);
   if (member.now_hp >= line) return stakes_ == Stakes::kBoss ? kComfortWorth * amount : 0;
   // A rescue that leaves the member in danger is worth its part.
   const double rescued = std::min(1.0, amount / (line - member.now_hp));
@@ -233,9 +238,9 @@ double Forecast::worth_of_status(const Remedy& remedy, Slot slot) const {
     if (disables && member.has(ailment)) sum += share * enemy_damage_;
   }
   if (!remedy.grants || member.has(*remedy.grants)) return sum;
-  if (remedy.grants == Status::kDefenceUp) sum += share * blow_damage_ * kDefenceSpellShare;
+  if (remedy.grants == Status::kDefenceUp) sum += share * blow_damage_ * kWardShare;
   if (remedy.grants == Status::kBreathGuard && member.traits.armour_guard == 1) {
-    sum += share * breath_damage_ * kDefenceSpellShare;
+    sum += share * breath_damage_ * kWardShare;
   }
   return sum;
 }
