@@ -7,12 +7,12 @@
 #include "base/files.h"
 #include "core/common.h"
 #include "core/keys.h"
+#include "core/texts.h"
 
 namespace tarnwick {
 
 engine::Assets installed_assets(const Store& store) {
-  return {base::program_folder() / "assets",
-          [&store] { return store.get(key::english) == 1 ? "en" : "ja"; }};
+  return {base::program_folder() / "assets", [&store] { return is_english(store) ? "en" : "ja"; }};
 }
 
 std::string local_voice_packs(const engine::Assets& assets) {

@@ -4,6 +4,7 @@
 //   Hook<HudHooks>::Link link_{game.hud, *this};  // A member of whoever answers.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "core/types.h"
@@ -80,8 +81,10 @@ class Hook {
 
   template <typename... Parameters, typename... Args>
   void call(void (Interface::*method)(Parameters...), const Args&... args) const {
-    // A copy, because an answer may change the scene.
-    for (Interface* object : std::vector(live_)) (object->*method)(args...);
+    // An answer may change the scene, which takes the others off the hook.
+    for (Interface* object : std::vector(live_)) {
+      if (std::find(live_.begin(), live_.end(), object) != live_.end()) (object->*method)(args...);
+    }
   }
 
   /// The newest live object, or null.

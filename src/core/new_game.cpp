@@ -14,6 +14,13 @@ namespace {
 
 constexpr int kStartingGold = 50;
 constexpr int kOnlyRoute = 2;
+constexpr int kFontSize = 28;
+constexpr int kCrossKeyLayout = 2;
+constexpr float kEventTickSeconds = 0.5F;
+
+constexpr int kMostGold = 9'999'999;
+constexpr int kLargestStack = 9;
+constexpr int kChoiceSpacing = 100;
 
 void clear(Store& store, const SavedKeys& keys) {
   for (const SavedKey& key : keys) {
@@ -22,14 +29,14 @@ void clear(Store& store, const SavedKeys& keys) {
 }
 
 void reset_settings(Store& store) {
-  store.set(key::msize, 28);
+  store.set(key::msize, kFontSize);
   set_fast_walking(store, true);
   set_fast_text(store, true);
   set_fast_battles(store, true);
-  store.set(key::npcmove, 0.5F);
+  store.set(key::npcmove, kEventTickSeconds);
   store.set(key::battle_end_se, 0);
   store.set(key::voice_cancel, 0);
-  store.set(key::key_pos, 2);
+  store.set(key::key_pos, kCrossKeyLayout);
   for (const auto& volume : {key::bgm_volume, key::se_volume, key::voice_volume}) {
     store.set(volume, kDefaultVolume);
   }
@@ -116,10 +123,10 @@ void start_new_game(Store& store) {
 }
 
 StoreValues game_limits() {
-  return {{name_of(key::max_gold), 9'999'999},
+  return {{name_of(key::max_gold), kMostGold},
           {name_of(key::max_item), kBagPlaces},
-          {name_of(key::max_stock_item), 9},
-          {name_of(key::smargin), 100}};
+          {name_of(key::max_stock_item), kLargestStack},
+          {name_of(key::smargin), kChoiceSpacing}};
 }
 
 }  // namespace tarnwick

@@ -1,25 +1,16 @@
 #include "core/places.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "base/number_set.h"
 #include "core/tables.h"
 
 namespace tarnwick {
 namespace {
 
-/// The numbers of a cell; an empty cell stands for all.
-struct Numbers {
-  std::vector<int> listed;
-
-  [[nodiscard]] bool hold(int number) const {
-    return listed.empty() || std::ranges::count(listed, number) > 0;
-  }
-};
-
 struct AreaName {
-  Numbers maps;
-  Numbers sub_maps;
+  base::NumberSet maps;
+  base::NumberSet sub_maps;
   Bilingual name;
 };
 
@@ -30,17 +21,20 @@ struct Hint {
 };
 
 struct MusicRule {
-  Numbers maps;
-  Numbers sub_maps;
-  Numbers story;
+  base::NumberSet maps;
+  base::NumberSet sub_maps;
+  base::NumberSet story;
   std::string music;
 };
 
+/// An empty cell stands for all numbers.
+base::NumberSet numbers(const base::Row& row, std::string_view column) {
+  return {row.cell(column), row.line()};
+}
+
 const std::vector<MusicRule>& music_rules() {
   static const auto rules = base::read_table("core/map_music.tsv", [](const base::Row& row) {
-    return MusicRule{{row.integers("maps")},
-                     {row.integers("sub_maps")},
-                     {row.integers("story")},
+    return MusicRule{numbers(row, "maps"), numbers(row, "sub_maps"), numbers(row, "story"),
                      row.text("music")};
   });
   return rules;
@@ -51,10 +45,10 @@ const std::vector<MusicRule>& music_rules() {
 const Bilingual& place_name(int map, int sub_map) {
   static const Bilingual nameless;
   static const auto areas = base::read_table("core/area_names.tsv", [](const base::Row& row) {
-    return AreaName{{row.integers("maps")}, {row.integers("sub_maps")}, read_bilingual(row)};
+    return AreaName{numbers(row, "maps"), numbers(row, "sub_maps"), read_bilingual(row)};
   });
   for (const AreaName& area : areas) {
-    if (area.maps.hold(map) && area.sub_maps.hold(sub_map)) return area.name;
+    if (area.maps.contains(map) && area.sub_maps.contains(sub_map)) return area.name;
   }
   return nameless;
 }
@@ -75,7 +69,7 @@ Bilingual next_destination(int story, int sub_map) {
 
 std::string map_music(int map, int sub_map, int story) {
   for (const MusicRule& rule : music_rules()) {
-    if (rule.maps.hold(map) && rule.sub_maps.hold(sub_map) && rule.story.hold(story)) {
+    if (rule.maps.contains(map) && rule.sub_maps.contains(sub_map) && rule.story.contains(story)) {
       return rule.music;
     }
   }

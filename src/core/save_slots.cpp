@@ -47,9 +47,9 @@ void load_from_slot(Store& store, int slot) {
     store.set_value(name_of(key), value_of(store, slot_copy(key, slot)));
   }
   store.set(key::data_load, true);
-  // A way back that the last session never took must not outrank the saved position.
+  // A way back that the last game never took must not outrank the saved position.
   store.set(key::gps_load, false);
-  // The map's music must start even if the last session ended on the same piece.
+  // The map's music must start even if the last game ended on the same piece.
   store.set(key::bgmname, "");
 }
 

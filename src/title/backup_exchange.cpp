@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/log.h"
 #include "core/common_data.h"
 #include "core/ui/widgets.h"
 #include "engine/scene.h"
@@ -47,7 +48,7 @@ void BackupExchange::PushBackUP(Kind kind) {
   if (in_flight_) return;
   number_box_.hide();
   game_.platform.device.QRStart();
-  QR_Check();
+  QR_Retry();
   if (kind == Kind::kUpload) {
     upload();
   } else {
@@ -56,28 +57,32 @@ void BackupExchange::PushBackUP(Kind kind) {
 }
 
 void BackupExchange::upload() {
-  in_flight_ = true;
   const int number = game_.random.below(kBackupNumbers);
-  send("save.php", Common_data(game_).server_data_save(number),
-       [this, number](const HttpResponse& response) {
-         in_flight_ = false;
-         if (response.ok()) {
-           alert(kDone,
-                 fmt::format("この番号を控えて機種変更時に入力してください。\n番号：{}", number));
-         } else {
-           alert(kError, "データのアップロードに失敗しました。\nData upload failed.");
-         }
-       });
+  request(Kind::kUpload, std::to_string(number), "save.php",
+          Common_data(game_).server_data_save(number));
 }
 
 void BackupExchange::restore() {
   const std::string number = number_box_.text();
   if (!is_backup_number(number)) return alert(kError, kWrongNumber);
+  request(Kind::kRestore, number, number + ".json", std::nullopt);
+}
+
+void BackupExchange::request(Kind kind, const std::string& number, std::string_view file,
+                             std::optional<std::string> body) {
   in_flight_ = true;
-  send(number + ".json", std::nullopt, [this, number](const HttpResponse& response) {
-    in_flight_ = false;
-    finish_restore(number, response);
+  send(file, std::move(body), [this, kind, number](const HttpResponse& response) {
+    SaveBkUpCallBack(kind, number, response);
   });
+}
+
+void BackupExchange::SaveBkUpCallBack(Kind kind, const std::string& number,
+                                      const HttpResponse& response) {
+  in_flight_ = false;
+  if (kind == Kind::kRestore) return finish_restore(number, response);
+  if (!response.ok())
+    return alert(kError, "データのアップロードに失敗しました。\nData upload failed.");
+  alert(kDone, "この番号を控えて機種変更時に入力してください。\n番号：" + number);
 }
 
 void BackupExchange::finish_restore(const std::string& number, const HttpResponse& response) {
@@ -91,22 +96,30 @@ void BackupExchange::finish_restore(const std::string& number, const HttpRespons
   alert(kDone, "データの移行が完了しました。\nData migration is complete.");
 }
 
-void BackupExchange::QR_Check() {
+void BackupExchange::QR_Retry() {
   scanner_poll_.stop();
-  const int number = game_.platform.device.QRCheck();
-  if (number == 0) return scanner_poll_.once(kScannerPollTime, [this] { QR_Check(); });
+  QR_Check(game_.platform.device.QRCheck());
+}
+
+void BackupExchange::QR_Check(int number) {
+  base::log_debug("QR_Check {}", number);
+  if (number == 0) return scanner_poll_.once(kScannerPollTime, [this] { QR_Retry(); });
   QR_End();
   alert(kDone, fmt::format("番号{}", number));
 }
 
 void BackupExchange::severtest() {
-  send("data.json", std::nullopt, [this](const HttpResponse& response) {
-    if (!response.ok()) return;
-    const auto counter = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
-    const bool counted = counter.contains("count") && counter["count"].is_number_integer();
-    const long long count = counted ? counter["count"].get<int>() : 0;
-    send("save.php", fmt::format(R"({{"count":{},"fname":"data.json"}})", count + 1));
-  });
+  send("data.json", std::nullopt,
+       [this](const HttpResponse& response) { severtestCallBack(response); });
+}
+
+void BackupExchange::severtestCallBack(const HttpResponse& response) {
+  if (!response.ok()) return;
+  const auto counter = nlohmann::json::parse(response.body, nullptr, /*allow_exceptions=*/false);
+  const bool counted = counter.contains("count") && counter["count"].is_number_integer();
+  const long long next = (counted ? counter["count"].get<int>() : 0) + 1LL;
+  base::log_debug("cou {}", next);
+  send("save.php", fmt::format(R"({{"count":{},"fname":"data.json"}})", next));
 }
 
 void BackupExchange::send(std::string_view file, std::optional<std::string> body,

@@ -31,9 +31,14 @@ class BackupExchange : public engine::Node {
  private:
   void upload();
   void restore();
+  void request(Kind kind, const std::string& number, std::string_view file,
+               std::optional<std::string> body);
+  void SaveBkUpCallBack(Kind kind, const std::string& number, const HttpResponse& response);
   void finish_restore(const std::string& number, const HttpResponse& response);
-  /// Asks the scanner once a second until it has a number.
-  void QR_Check();
+  /// Asks the scanner; `QR_Check` takes its answer and, until that is a number, asks each second.
+  void QR_Retry();
+  void QR_Check(int number);
+  void severtestCallBack(const HttpResponse& response);
   void send(std::string_view file, std::optional<std::string> body, Http::Answer answer = nullptr);
   void alert(std::string_view title, std::string_view message) const;
 

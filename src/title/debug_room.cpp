@@ -33,11 +33,15 @@ DebugRoom::DebugRoom(Game& game)
       game_(game),
       tool_(static_cast<DeveloperTool>(game.store.get(key::debugtype))),
       digits_(starting_digits(game.store, tool_)) {
-  const ToolLayout& layout = layout_of(tool_);
   add<engine::ColorLayer>({}, engine::kWhite);
+  DebugType();
+}
+
+void DebugRoom::DebugType() {
+  const ToolLayout& layout = layout_of(tool_);
   for (int index = 0; index < layout.digits; ++index) add_digit(index);
   if (layout.has_members) {
-    for (int position = 1; position <= std::ssize(party(game.store)); ++position) {
+    for (int position = 1; position <= std::ssize(party(game_.store)); ++position) {
       add_member(position);
     }
   }

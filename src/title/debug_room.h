@@ -12,6 +12,8 @@ class DebugRoom : public engine::Scene {
   explicit DebugRoom(Game& game);
 
  private:
+  /// Adds the buttons and the instruction of the tool.
+  void DebugType();
   void add_digit(int index);
   void add_member(int position);
   void add_instruction(const std::string& text);

@@ -17,6 +17,10 @@ constexpr int kWithheldAbility = 7;
 constexpr std::array kClosedTowns = {2, 5, 21};
 constexpr int kHighestCharacter = 6;
 
+void StorySet(Store& store, int story) { store.set(key::story_flg, story); }
+
+void GoldSet(Game& game, int amount) { Common(game).SetGold(amount); }
+
 void MahouAll(Store& store) {
   for (const base::Row& row : base::Table("title/all_spells.tsv")) {
     set_known_spells(store, character(row.integer("character")), row.integers("spells"));
@@ -102,7 +106,7 @@ bool apply_tool(Game& game, DeveloperTool tool, const Digits& digits) {
   const int number = entered_number(tool, digits);
   switch (tool) {
     case DeveloperTool::kStory:
-      store.set(key::story_flg, number);
+      StorySet(store, number);
       break;
     case DeveloperTool::kAllSpells:
       MahouAll(store);
@@ -114,7 +118,7 @@ bool apply_tool(Game& game, DeveloperTool tool, const Digits& digits) {
       RapidoAll(store);
       break;
     case DeveloperTool::kMoney:
-      Common(game).SetGold(number);
+      GoldSet(game, number);
       break;
     case DeveloperTool::kItem:
       return ItemGet(game, number);

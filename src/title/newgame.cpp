@@ -28,6 +28,7 @@ constexpr float kButtonGap = 30;
 constexpr float kMenuGap = 50;
 constexpr int kFirstSlotY = 1100;
 constexpr int kSlotPitch = 200;
+constexpr ui::SlotRow::Lettering kSlotLettering{.left = -160, .level_size = 20};
 
 }  // namespace
 
@@ -38,7 +39,6 @@ Newgame::Newgame(Game& game) : Scene(game.director), game_(game) {
 
   scenery_ = &ui::add_hidden<Sprite>(*this, engine::kScreenCentre, "title_back.jpg");
   heading_ = &ui::add_hidden(*this);
-  heading_->add<Sprite>({360, 1230}, "obi_title0.png");
   heading_->add<Sprite>({360, 1010}, "title_logo.png");
   build_language_page();
   backup_ = &add<BackupExchange>({0, 0, /*z=*/1}, game);
@@ -61,12 +61,8 @@ void Newgame::build_language_page() {
 void Newgame::build_download_pages() {
   pages_.download = &ui::add_hidden<VoiceDownload>(*this, {}, game_, [this] { Voice_DL_End(); });
   pages_.download_question = &add_page("title_waku2.png");
-  ui::add_yes_no(*pages_.download_question, {360, 680}, kButtonGap, [this](bool yes) {
-    click();
-    if (!yes) return Voice_DL_End();
-    turn_to(pages_.download);
-    pages_.download->start();
-  });
+  ui::add_yes_no(*pages_.download_question, {360, 680}, kButtonGap,
+                 [this](bool yes) { PushYesNo(yes); });
 }
 
 void Newgame::build_menu_pages() {
@@ -77,11 +73,8 @@ void Newgame::build_menu_pages() {
 
   pages_.starting = &add_page("title_waku8.png");
   pages_.new_game_question = &add_page("title_waku6.png");
-  ui::add_yes_no(*pages_.new_game_question, {360, 630}, kButtonGap, [this](bool yes) {
-    click();
-    if (!yes) return turn_to(pages_.menu);
-    begin_new_game(0);
-  });
+  ui::add_yes_no(*pages_.new_game_question, {360, 630}, kButtonGap,
+                 [this](bool yes) { PushYesNo(yes); });
 }
 
 void Newgame::build_slot_page() {
@@ -89,12 +82,9 @@ void Newgame::build_slot_page() {
   for (int slot = 1; slot <= kSaveSlots; ++slot) {
     slot_rows_.push_back(
         &pages_.slots->add<ui::SlotRow>({360, kFirstSlotY - (slot - 1) * kSlotPitch}, game_.store,
-                                        slot, [this, slot] { PushLoad(slot); }));
+                                        slot, kSlotLettering, [this, slot] { PushLoad(slot); }));
   }
-  ui::add_button(*pages_.slots, {130, 55}, "btn_modoru", [this] {
-    click();
-    turn_to(pages_.menu);
-  });
+  ui::add_button(*pages_.slots, {130, 55}, "btn_modoru", [this] { modoru(); });
 }
 
 void Newgame::play_splash() {
@@ -107,10 +97,13 @@ void Newgame::play_splash() {
                    heading_->show();
                  })
                  .then(engine::fade_out(kSplashFadeTime))
-                 .then([this, &splash] {
-                   splash.remove();
-                   turn_to(pages_.language);
-                 }));
+                 .then([this, &splash] { splash_end(splash); }));
+}
+
+void Newgame::splash_end(Node& splash) {
+  splash.remove();
+  heading_->add<Sprite>({360, 1230}, "obi_title0.png");
+  turn_to(pages_.language);
 }
 
 void Newgame::turn_to(Node* page) {
@@ -134,12 +127,34 @@ void Newgame::PushLanguage(bool english) {
   turn_to(pages_.download->worth_offering() ? pages_.download_question : pages_.menu);
 }
 
+void Newgame::PushYesNo(bool yes) {
+  click();
+  if (page_ == pages_.download_question) {
+    if (!yes) return Voice_DL_End();
+    turn_to(pages_.download);
+    pages_.download->start();
+  } else if (yes) {
+    begin_new_game(0);
+  } else {
+    turn_to(pages_.menu);
+  }
+}
+
 void Newgame::PushSelect(Choice choice) {
   click();
   choice_ = choice;
   if (choice == Choice::kNewGame) return turn_to(pages_.new_game_question);
+  Save_Visible();
+}
+
+void Newgame::Save_Visible() {
   for (ui::SlotRow* row : slot_rows_) row->refresh();
   turn_to(pages_.slots);
+}
+
+void Newgame::modoru() {
+  click();
+  turn_to(pages_.menu);
 }
 
 void Newgame::PushLoad(int slot) {
@@ -176,9 +191,11 @@ void Newgame::begin_load(int slot) {
   store.set(key::takara_check, false);
   store.flush();
   turn_to(nullptr);
-  after(kLoadPause, [this, slot] {
-    if (!Common_data(game_).data_load(slot)) turn_to(pages_.slots);
-  });
+  after(kLoadPause, [this, slot] { load_end(slot); });
+}
+
+void Newgame::load_end(int slot) {
+  if (!Common_data(game_).data_load(slot)) Save_Visible();
 }
 
 }  // namespace tarnwick

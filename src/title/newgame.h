@@ -43,16 +43,23 @@ class Newgame : public engine::Scene {
   void build_menu_pages();
   void build_slot_page();
   void play_splash();
+  void splash_end(Node& splash);
   void turn_to(Node* page);
   void click() const;
 
   void PushLanguage(bool english);
   void Voice_DL_End() { turn_to(pages_.menu); }
+  /// Answers whichever question is showing.
+  void PushYesNo(bool yes);
+  /// Shows the slots as they are now.
+  void Save_Visible();
+  void modoru();
   void PushLoad(int slot);
   /// `carried_slot` is 0 for a fresh game.
   void begin_new_game(int carried_slot);
   void game_start();
   void begin_load(int slot);
+  void load_end(int slot);
 
   Game& game_;
   Node* scenery_ = nullptr;

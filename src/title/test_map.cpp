@@ -13,6 +13,8 @@ namespace tarnwick {
 namespace {
 
 constexpr MapPoint kStart{1992, 3216};
+/// Where the map lies until the first step centres it on the leader.
+constexpr engine::Vec2 kFirstView{-1672, -2648};
 constexpr int kGroundZ = -100;
 constexpr int kTextBoxZ = 100;
 
@@ -31,7 +33,7 @@ mtest1::mtest1(Game& game)
       tiles_(world_.add<engine::TileMap>({0, 0, kGroundZ}, "field1_1.tmx")),
       party_(world_, game.store, kStart, frame::kDown) {
   for (const char* layer : {"meta", "encount", "topography"}) tiles_.hide_layer(layer);
-  world_.set_position(camera_position());
+  world_.set_position(kFirstView);
   add_text_box();
   add<KeyLayer>({}, game);
   add<MenuLayer>({}, game).hide();
@@ -53,20 +55,25 @@ void mtest1::add_text_box() {
       .set_anchor(engine::anchor::kBottomLeft);
 }
 
-engine::Vec2 mtest1::camera_position() const {
-  return engine::kScreenCentre - view_centre(to_vec(party_.tile()), tiles_.size());
-}
-
 bool mtest1::stepping() const { return game_.store.get(key::move_motion) != 0; }
 
 void mtest1::move_push() {
   const auto way = static_cast<Direction>(game_.store.get(key::move));
   if (stepping() || way == Direction::kNone) return;
   game_.store.set(key::move_motion, 1);
-  const engine::Seconds duration = game_.store.get(key::amove);
   party_.turn(way);
+  setPlayerPosition(way);
+}
+
+void mtest1::setPlayerPosition(Direction way) {
+  const engine::Seconds duration = game_.store.get(key::amove);
   party_.step(way, duration, [this] { move_check(); });
-  world_.run(engine::move_to(duration, camera_position()));
+  setViewPointCenter(duration);
+}
+
+void mtest1::setViewPointCenter(engine::Seconds duration) {
+  const engine::Vec2 centre = view_centre(to_vec(party_.tile()), tiles_.size());
+  world_.run(engine::move_to(duration, engine::kScreenCentre - centre));
 }
 
 void mtest1::move_check() {

@@ -20,7 +20,8 @@ class mtest1 : public engine::Scene, public MapHooks {
 
  private:
   void add_text_box();
-  [[nodiscard]] engine::Vec2 camera_position() const;
+  void setPlayerPosition(Direction way);
+  void setViewPointCenter(engine::Seconds duration);
   /// A step has ended; the next follows while an arrow is held.
   void move_check();
   void moveupdate();

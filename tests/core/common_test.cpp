@@ -13,6 +13,7 @@
 #include "core/human.h"
 #include "core/keys.h"
 #include "core/spots.h"
+#include "core/stats.h"
 #include "core/ui/entry_list.h"
 #include "drive/player.h"
 #include "engine/scene.h"
@@ -98,6 +99,79 @@ TEST_F(Services, AShuffleKeepsTheCouponsAlreadyHandedOut) {
   std::vector<int> rest;
   for (const int position : {2, 3, 4}) rest.push_back(store.get(key::coupon_no(position)));
   EXPECT_THAT(rest, testing::UnorderedElementsAre(1, 2, 4));
+}
+
+TEST_F(Services, TheWithdrawnCouponsAreSkipped) {
+  int position = 0;
+  for (const int coupon : {6, 12, 5, 6}) store.set(key::coupon_no(++position), coupon);
+  store.set(key::now_coupon, 1);
+  CouponNGCheck(store);
+  EXPECT_EQ(store.get(key::now_coupon), 3);
+}
+
+TEST_F(Services, OneStepInFiftyRecordsAnEncounter) {
+  int encounters = 0;
+  for (int step = 0; step < 5000; ++step) {
+    store.set(key::battle_flg, 0);
+    const bool met = battle_check(player.game(), {24, 48}, frame::kUp);
+    ASSERT_EQ(store.get(key::battle_flg), met ? 1 : 0);
+    encounters += met;
+  }
+  EXPECT_NEAR(encounters, 100, 30);
+}
+
+TEST_F(Services, AFullBagSendsItemsToStorage) {
+  add_to_bag(store, 101, kBagPlaces - 1);
+  item_add_hokan_check(store, 102);
+  item_add_hokan_check(store, 103);
+  EXPECT_EQ(bag_items(store).back(), 102);
+  EXPECT_EQ(store.get(key::hokan_item(store.get(key::hokan_item_cnt))), 103);
+}
+
+TEST_F(Services, ASacredWeaponNeedsItsAbility) {
+  EXPECT_FALSE(seiken_soubi(store, Character::kPino, 108));
+  store.set(key::pc_abi(Character::kPino, 6), 26);
+  EXPECT_TRUE(seiken_soubi(store, Character::kPino, 108));
+  EXPECT_FALSE(seiken_soubi(store, Character::kPino, 109));
+}
+
+TEST_F(Services, TheTablesAnswerInTheLanguageAndAreBlankBeyondTheirEnds) {
+  const Common_data data(player.game());
+  EXPECT_EQ(data.item_name(132), "Rod of Sage ");
+  EXPECT_EQ(data.mahou_name(38), "a");
+  EXPECT_EQ(data.quest_name(23), "");
+  EXPECT_EQ(data.casino_data(5), "");
+  EXPECT_EQ(data.casino_nedan(4), 75000);
+  EXPECT_EQ(data.keihin_nedan(7), 0);
+  EXPECT_EQ(common.jp_eng_name_change(615), "");
+  store.set(key::english, 0);
+  EXPECT_EQ(data.quest_data(23), "「海貝の魔石」を取ってきて！");
+  EXPECT_EQ(data.ruura_name(23), "鮎川の街");
+  EXPECT_EQ(data.ruura_name(24), "");
+}
+
+TEST_F(Services, ALongerMessageStartsElsewhere) {
+  for (const auto& [text, y] :
+       {std::pair{"a", 330}, {"a\nb", 300}, {"\n\n\n", 238}, {"\n\n\n\n", 0}}) {
+    EXPECT_EQ(Common::setMessageWindow(text, 300), y) << text;
+  }
+}
+
+TEST_F(Services, AnOverlayHearsNothingOnceAnEarlierOneHasChangedTheScene) {
+  struct Overlay final : HudHooks {
+    explicit Overlay(Game& running) : game(running) {}
+    void Set_Gold() override {
+      ++calls;
+      game.router.go(SceneId::kTitle, {});
+    }
+    Game& game;
+    int calls = 0;
+    Hook<HudHooks>::Link link{game.hud, *this};
+  };
+  Overlay first(player.game());
+  Overlay second(player.game());
+  common.SetGold(1);
+  EXPECT_EQ(first.calls + second.calls, 1);
 }
 
 TEST_F(Services, ACheckInAllowsTwoThousandthsOfADegree) {

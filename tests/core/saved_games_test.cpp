@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "base/files.h"
 #include "core/backup_document.h"
 #include "core/bag.h"
 #include "core/keys.h"
 #include "core/new_game.h"
 #include "core/save_slots.h"
 #include "core/spells.h"
+#include "drive/headless_game.h"
 
 namespace tarnwick {
 namespace {
@@ -20,17 +22,6 @@ using testing::StartsWith;
 using enum Character;
 
 constexpr std::tm kSaveTime{.tm_min = 5, .tm_hour = 9, .tm_mday = 3, .tm_mon = 0, .tm_year = 121};
-
-struct BreakableDisk : StoreDisk {
-  base::Status write(const StoreValues& changes, Sync) override {
-    if (broken) return base::Error{"the disk is full"};
-    for (const auto& [name, value] : changes) content[name] = value;
-    return base::kOk;
-  }
-
-  StoreValues content;
-  bool broken = false;
-};
 
 /// Gives every saved key a small value that is not 0 and differs from its neighbours'.
 void scramble(Store& store, int seed) {
@@ -96,35 +87,39 @@ TEST(NewGame, PlusCarriesPossessionsButNotTheStory) {
   EXPECT_THAT(bag_items(store), ElementsAre(142));
 }
 
-TEST(SaveSlots, EveryKeyComesBackAfterARestart) {
+TEST(SaveSlots, EveryKeyComesBackFromTheStoreFileAfterARestart) {
   std::set<std::string> names;
   for (const SavedKey& key : saved::all()) names.insert(name_of(key));
   EXPECT_EQ(names.size(), 874 + kOwedPlaces);
 
-  BreakableDisk disk;
-  Store store({}, disk);
-  scramble(store, 0);
-  const auto first_game = live_game(store);
-  ASSERT_TRUE(save_to_slot(store, 1, kSaveTime));
-  scramble(store, 1);
-  ASSERT_TRUE(save_to_slot(store, 2, kSaveTime));
+  const base::TemporaryFolder folder;
+  drive::HeadlessGame game(1, folder.path());
+  Store& store = game.store;
+  std::vector<std::vector<StoreValue>> games;
+  for (int slot = 1; slot <= kSaveSlots; ++slot) {
+    scramble(store, slot);
+    games.push_back(live_game(store));
+    ASSERT_TRUE(save_to_slot(store, slot, kSaveTime));
+  }
 
-  Store restarted(disk.content, disk);
-  load_from_slot(restarted, 1);
-  EXPECT_EQ(live_game(restarted), first_game);
-  EXPECT_TRUE(restarted.get(key::data_load));
-  EXPECT_EQ(restarted.get(key::save_cnt), 2);
+  game.restart();
+  for (int slot = 1; slot <= kSaveSlots; ++slot) {
+    load_from_slot(store, slot);
+    EXPECT_EQ(live_game(store), games.at(slot - 1)) << "slot " << slot;
+  }
+  EXPECT_TRUE(store.get(key::data_load));
+  EXPECT_EQ(store.get(key::save_cnt), kSaveSlots);
 }
 
 TEST(SaveSlots, AFailedSaveLeavesTheOldSlotEvenAfterTheDiskRecovers) {
-  BreakableDisk disk;
+  drive::MemoryDisk disk;
   Store store({}, disk);
   store.set(key::gold, 1);
   ASSERT_TRUE(save_to_slot(store, 1, kSaveTime));
   store.set(key::gold, 2);
-  disk.broken = true;
+  disk.full = true;
   EXPECT_FALSE(save_to_slot(store, 1, kSaveTime));
-  disk.broken = false;
+  disk.full = false;
   store.flush();
   EXPECT_EQ(store.get(key::in_slot(key::gold, 1)), 1);
   EXPECT_EQ(disk.content.at("gold_save1"), StoreValue(1));

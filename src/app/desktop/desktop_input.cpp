@@ -58,14 +58,18 @@ void DesktopInput::handle(const SDL_Event& event) {
   }
 }
 
-void DesktopInput::update() { keys_.update(); }
+void DesktopInput::update() {
+  keys_.update();
+  // Only while a box is edited, as an input method would otherwise eat the keys.
+  const bool typing = engine::edited_text_box(*director_.scene()) != nullptr;
+  if (std::exchange(typing_, typing) != typing) typing ? SDL_StartTextInput() : SDL_StopTextInput();
+}
 
 void DesktopInput::press_pointer() {
   keys_.release_all();
   if (alerts_.open()) return alerts_.dismiss();
   pointer_down_ = true;
   director_.touch_began(pointer_);
-  engine::edited_text_box(*director_.scene()) ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
 void DesktopInput::release_pointer() {
@@ -73,6 +77,7 @@ void DesktopInput::release_pointer() {
 }
 
 void DesktopInput::turn_wheel(float notches) {
+  if (alerts_.open() || director_.fading()) return;
   engine::for_each_shown<engine::ScrollView>(*director_.scene(), [&](engine::ScrollView& view) {
     if (view.screen_box().contains(pointer_)) {
       view.scroll_to(view.scroll() - notches * kPixelsPerNotch);

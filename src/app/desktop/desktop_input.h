@@ -34,6 +34,7 @@ class DesktopInput {
   KeyFinger keys_;
   engine::Vec2 pointer_;
   bool pointer_down_ = false;
+  bool typing_ = false;
 };
 
 }  // namespace tarnwick

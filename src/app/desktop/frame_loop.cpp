@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 
 #include "app/application.h"
@@ -13,12 +12,8 @@
 namespace tarnwick {
 namespace {
 
-using engine::kTick;
 using engine::Microseconds;
 
-/// Time lost beyond this (a slow disk, a suspended machine) is dropped, not replayed at once.
-constexpr Microseconds kLongestStall = 6 * kTick;
-constexpr Microseconds kLongestSleep = engine::to_microseconds(1);
 constexpr Microseconds kMillisecond = 1000;
 
 Microseconds real_time() {
@@ -33,7 +28,7 @@ FrameLoop::FrameLoop(Application& application, GameWindow& window, Alerts& alert
       window_(window),
       alerts_(alerts),
       input_(application.director(), window, alerts),
-      ticked_until_(real_time()) {}
+      clock_(real_time()) {}
 
 void FrameLoop::run() {
   draw();
@@ -54,19 +49,16 @@ void FrameLoop::run() {
 }
 
 Microseconds FrameLoop::sleep_time() const {
-  if (in_background_) return kLongestSleep;
+  if (in_background_) return FrameClock::kLongestSleep;
   const bool downloading = application_.game().platform.http.busy();
-  const Microseconds idle =
-      downloading ? 0 : application_.director().idle_time().value_or(kLongestSleep);
-  const Microseconds ticks = std::max<Microseconds>(1, (idle + kTick - 1) / kTick);
-  return std::clamp<Microseconds>(ticked_until_ + ticks * kTick - real_time(), 0, kLongestSleep);
+  return clock_.sleep_time(real_time(), downloading ? 0 : application_.director().idle_time());
 }
 
 void FrameLoop::catch_up(Microseconds planned_sleep) {
-  const Microseconds now = real_time();
-  ticked_until_ =
-      in_background_ ? now : std::max(ticked_until_, now - planned_sleep - kLongestStall);
-  for (; ticked_until_ + kTick <= now; ticked_until_ += kTick) application_.director().tick();
+  if (in_background_) return clock_.skip_to(real_time());
+  for (int due = clock_.take_ticks(real_time(), planned_sleep); due > 0; --due) {
+    application_.director().tick();
+  }
 }
 
 void FrameLoop::handle(const SDL_Event& event) {

@@ -1,7 +1,8 @@
-// The loop that turns real time into ticks, and sleeps for as long as nothing is due.
+// The window's loop of events, ticks and frames. It sleeps for as long as nothing is due.
 #pragma once
 
 #include "app/desktop/desktop_input.h"
+#include "app/desktop/frame_clock.h"
 
 namespace tarnwick {
 
@@ -25,7 +26,7 @@ class FrameLoop {
   GameWindow& window_;
   Alerts& alerts_;
   DesktopInput input_;
-  engine::Microseconds ticked_until_;  ///< On the real clock.
+  FrameClock clock_;
   bool in_background_ = false;
   bool closed_ = false;
 };

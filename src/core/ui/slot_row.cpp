@@ -6,17 +6,28 @@
 namespace tarnwick::ui {
 namespace {
 
+constexpr int kTextSize = 30;
 constexpr int kTextWidth = 440;
+
+// From the centre of the row.
+constexpr int kPlaceFoot = -5;
+constexpr int kTimeFoot = -40;
+constexpr engine::Vec2 kLevelCentre{-235, 5};
+
+engine::Label& add_line(engine::Node& row, engine::Vec2 foot) {
+  return add_label(row, foot, "", one_line(kTextSize, kTextWidth), engine::anchor::kBottomLeft);
+}
 
 }  // namespace
 
-SlotRow::SlotRow(engine::Node& parent, const Store& store, int slot, engine::Callback on_press)
+SlotRow::SlotRow(engine::Node& parent, const Store& store, int slot, Lettering lettering,
+                 engine::Callback on_press)
     : Button(parent, "save_btn.png", "save_btn_pushed.png", std::move(on_press)),
       store_(store),
       slot_(slot),
-      place_(add_label(*this, {-165, 20}, "", one_line(30, kTextWidth), engine::anchor::kLeft)),
-      time_(add_label(*this, {-165, -22}, "", {.size = 26, .color = kGold}, engine::anchor::kLeft)),
-      level_(add_label(*this, {-235, 5}, "", {.size = 26})) {
+      place_(add_line(*this, {lettering.left, kPlaceFoot})),
+      time_(add_line(*this, {lettering.left, kTimeFoot})),
+      level_(add_label(*this, kLevelCentre, "", {.size = lettering.level_size})) {
   refresh();
 }
 

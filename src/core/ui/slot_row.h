@@ -9,7 +9,13 @@ namespace tarnwick::ui {
 
 class SlotRow : public engine::Button {
  public:
-  SlotRow(engine::Node& parent, const Store& store, int slot, engine::Callback on_press);
+  struct Lettering {
+    int left;  ///< Of the place and the time, from the centre of the row.
+    int level_size;
+  };
+
+  SlotRow(engine::Node& parent, const Store& store, int slot, Lettering lettering,
+          engine::Callback on_press);
 
   /// Shows the slot's place, time and level as they are now, in the current language.
   void refresh();

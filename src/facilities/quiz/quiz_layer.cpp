@@ -28,7 +28,11 @@ constexpr int kWrong = 606;
 constexpr int kResult = 607;
 constexpr std::array<int, quiz::kLevelCount> kCleared = {608, 609, 610};
 constexpr int kTryAgain = 611;
-constexpr int kNoRoomForPrize = 615;
+
+constexpr const char* kNoRoomForPrize =
+    "全問正解！でも、持ち物がいっぱいみたい。  \n"
+    "賞品は取っておくから、  \n"
+    "整理してからまた挑戦してね！";
 
 constexpr std::string_view kMusic = "bgm_quiz.mp3";
 constexpr engine::Seconds kJingleTime = 1;
@@ -194,7 +198,7 @@ void QuizLayer::mondai_end() {
     board_.say(host_line(kCleared.at(level - 1)));
     common_.voice_select(fmt::format("qm_end{}", level));
   } else {
-    board_.say(host_line(kNoRoomForPrize));
+    board_.say(kNoRoomForPrize);
   }
 }
 

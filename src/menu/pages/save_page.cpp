@@ -14,6 +14,7 @@ constexpr int kSavedText = 479;
 
 constexpr int kFirstSlotY = 750;
 constexpr int kSlotPitch = 180;
+constexpr ui::SlotRow::Lettering kSlotLettering{.left = -170, .level_size = 30};
 /// Long enough for the player to see that something happens.
 constexpr engine::Seconds kSavingPause = 0.3;
 
@@ -30,7 +31,7 @@ void SavePage::PushSave(std::string_view message) {
   ui::add_label(band, {}, message, ui::one_line(26, 580, engine::Align::kCentre));
   for (int slot = 1; slot <= kSaveSlots; ++slot) {
     content_.add<ui::SlotRow>({360, kFirstSlotY - (slot - 1) * kSlotPitch}, store(), slot,
-                              sounding([this, slot] { PushSave2(slot); }));
+                              kSlotLettering, sounding([this, slot] { PushSave2(slot); }));
   }
 }
 
