@@ -133,16 +133,6 @@ Job job_for(const Order& order, std::uint64_t art_fingerprint) {
   return job;
 }
 
-std::uint64_t art_fingerprint(const Folders& folders) {
-  std::uint64_t fingerprint = base::hash("");
-  for (const char* folder : {"tiles", "pictures/shared"}) {
-    for (const auto& file : files_below(folders.content / folder)) {
-      fingerprint = base::hash(read(file), fingerprint);
-    }
-  }
-  return fingerprint;
-}
-
 bool matches(const std::string& name, const std::string& patterns) {
   return std::ranges::any_of(base::split(patterns, ','), [&](std::string_view pattern) {
     return fnmatch(std::string(pattern).c_str(), name.c_str(), 0) == 0;
@@ -155,7 +145,7 @@ void bake_maps(const Folders& folders, Report& report) {
   const std::vector<Order> orders = take_orders(folders, report);
   const TileArt art = TileArt::draw(folders.source);
   TerrainEdges edges;
-  const std::uint64_t fingerprint = art_fingerprint(folders);
+  const std::uint64_t fingerprint = TileArt::fingerprint(folders.source);
   const std::string marks = std::string("maps/") + kMarksFile;
   std::vector<Job> jobs{{{marks}, 0, [&] { write(folders.assets / marks, marks_png()); }}};
   for (const Order& order : orders) {

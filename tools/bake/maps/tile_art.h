@@ -77,6 +77,8 @@ class TileArt {
 
   /// Draws every source in content/tiles/ of the project.
   [[nodiscard]] static TileArt draw(const std::filesystem::path& project);
+  /// Changes with those sources and with whatever they import.
+  [[nodiscard]] static std::uint64_t fingerprint(const std::filesystem::path& project);
 
   /// In drawing order. The first lies under every map.
   [[nodiscard]] const std::vector<Terrain>& terrains() const { return terrains_; }

@@ -9,6 +9,7 @@
 #include "bake/maps/tile_art.h"
 #include "bake/pictures/colour.h"
 #include "bake/pictures/picture.h"
+#include "base/random.h"
 #include "base/text.h"
 
 namespace bake::maps {
@@ -118,12 +119,27 @@ Prop read_prop(const Sheet& sheet) {
   return prop;
 }
 
+std::vector<std::filesystem::path> sources_of(const std::filesystem::path& project) {
+  return files_below(project / "content/tiles", ".svg");
+}
+
 }  // namespace
+
+std::uint64_t TileArt::fingerprint(const std::filesystem::path& project) {
+  pictures::Library library(project);
+  std::uint64_t fingerprint = base::hash("");
+  for (const auto& file : sources_of(project)) {
+    for (const pictures::Source* input : library.load(file).visible) {
+ fingerprint = base::hash(input->text, fingerprint);
+ }
+  }
+  return fingerprint;
+}
 
 TileArt TileArt::draw(const std::filesystem::path& project) {
   pictures::Library library(project);
   std::vector<Sheet> sheets;
-  for (const auto& file : files_below(project / "content/tiles", ".svg")) {
+  for (const auto& file : sources_of(project)) {
     for (auto& picture : pictures_of(library.load(file))) sheets.push_back({std::move(picture)});
   }
 
