@@ -131,8 +131,9 @@ void add_coast(Region& region, std::span<const Cell> corners, const Dice& dice) 
   const Box& box = region.box();
   // An outline drawn along the map's edge takes that edge in.
   const Box within = box.grown(-1);
-  const Region land = smoothed(region_where(
-      box, [&](Cell cell) { return encloses(corners, within.nearest_to(shaken(cell, 6, 2, dice))); }));
+  const Region land = smoothed(region_where(box, [&](Cell cell) {
+    return encloses(corners, within.nearest_to(shaken(cell, 6, 2, dice)));
+  }));
   for (const Cell cell : members(land)) region.set(cell, true);
 }
 

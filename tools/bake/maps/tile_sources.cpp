@@ -130,8 +130,8 @@ std::uint64_t TileArt::fingerprint(const std::filesystem::path& project) {
   std::uint64_t fingerprint = base::hash("");
   for (const auto& file : sources_of(project)) {
     for (const pictures::Source* input : library.load(file).visible) {
- fingerprint = base::hash(input->text, fingerprint);
- }
+      fingerprint = base::hash(input->text, fingerprint);
+    }
   }
   return fingerprint;
 }
