@@ -56,16 +56,22 @@ std::string_view mark_picture(Affinity affinity) {
   return "";
 }
 
+std::vector<engine::Frame> frames_of(const Effect& effect) {
+  std::vector<engine::Frame> frames;
+  for (int frame = 1; frame <= effect.frames; ++frame) frames.push_back({effect.picture(frame)});
+  return frames;
+}
+
 }  // namespace
+
+void Effects::prepare(const Effect& effect) { add<Sprite>().prepare(frames_of(effect)); }
 
 void Effects::effect_anime(const Effect& effect, std::vector<Vec2> places,
                            engine::Seconds per_frame, engine::Callback done) {
   remove_children();
   if (effect.place == Effect::Place::kStage) places = {kStageCentre};
   const Vec2 offset = effect.place == Effect::Place::kEnemy ? kEnemyEffectOffset : Vec2{};
-  std::vector<engine::Frame> frames;
-  for (int frame = 1; frame <= effect.frames; ++frame)
-    frames.push_back({effect.picture(frame), {}});
+  const std::vector<engine::Frame> frames = frames_of(effect);
   for (const Vec2 place : places) add<Sprite>(place + offset).play(frames, per_frame);
   clear_after(effect.frames * per_frame, std::move(done));
 }

@@ -14,6 +14,8 @@ class Effects : public engine::Node {
  public:
   explicit Effects(Node& parent) : Node(parent) {}
 
+  /// Says which effect comes next, so that its first frames are ready when it starts.
+  void prepare(const Effect& effect);
   /// Plays an effect once at the fighters who stand at `places`.
   void effect_anime(const Effect& effect, std::vector<engine::Vec2> places,
                     engine::Seconds per_frame, engine::Callback done);

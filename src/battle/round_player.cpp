@@ -32,6 +32,8 @@ void RoundPlayer::advance() {
   const Beat beat = std::move(beats_.front());
   beats_.pop_front();
   play(beat);
+  if (beats_.empty() || beats_.front().kind != Beat::Kind::kEffect) return;
+  if (const Effect* next = find_effect(beats_.front().effect)) screen_.effects.prepare(*next);
 }
 
 void RoundPlayer::present(const Beat& beat) {

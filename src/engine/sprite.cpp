@@ -45,10 +45,15 @@ void Sprite::stop_playing() {
 
 void Sprite::show_frame(const std::vector<Frame>& frames, size_t index) {
   set_picture(frames[index].picture, frames[index].crop);
+  look_ahead(frames, index + 1);
+}
+
+void Sprite::look_ahead(const std::vector<Frame>& frames, size_t first) {
   coming_.clear();
-  if (!picture_ || picture_->size.width * picture_->size.height < kSlowPicturePixels) return;
-  for (size_t next = index + 1; next < frames.size() && next <= index + kFramesAhead; ++next) {
-    if (const Picture* picture = assets().picture(frames[next].picture)) coming_.push_back(picture);
+  for (size_t next = first; next < std::min(frames.size(), first + kFramesAhead); ++next) {
+    const Picture* picture = assets().picture(frames[next].picture);
+    if (!picture || picture->size.width * picture->size.height < kSlowPicturePixels) return;
+    coming_.push_back(picture);
   }
 }
 

@@ -29,6 +29,8 @@ class Sprite : public Node {
 
   /// Shows the frames in turn, round and round, starting now with the first.
   void play(std::vector<Frame> frames, Seconds per_frame);
+  /// Has the first frames of an animation decoded in the background, for a `play` soon after.
+  void prepare(const std::vector<Frame>& frames) { look_ahead(frames, 0); }
   /// Stays on the current frame.
   void stop_playing();
 
@@ -39,6 +41,7 @@ class Sprite : public Node {
 
  private:
   void show_frame(const std::vector<Frame>& frames, size_t index);
+  void look_ahead(const std::vector<Frame>& frames, size_t first);
 
   std::string name_;
   const Picture* picture_ = nullptr;

@@ -9,6 +9,7 @@
 #include "app/touch_spots.h"
 #include "base/files.h"
 #include "battle/effects.h"
+#include "battle/pace.h"
 #include "bench/measure.h"
 #include "core/keys.h"
 #include "core/save_slots.h"
@@ -88,29 +89,36 @@ void walking_the_largest_town(benchmark::State& state) {
 }
 BENCHMARK(walking_the_largest_town)->Apply(run_once);
 
-/// Each effect is played for the first time, so its frames are decoded as they come.
+/// Takes a sixtieth of a second: what is left of a frame is when the coming pictures are decoded.
+double paced_frame_time(drive::Player& player) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(engine::kTick);
+  const double time = frame_time(player);
+  std::this_thread::sleep_until(end);
+  return time;
+}
+
+/// Each effect is played for the first time, after the moment in which its action is announced.
 void heaviest_battle_effect(benchmark::State& state) {
   constexpr int kThreeEnemiesStory = 93;
-  constexpr engine::Seconds kEffectTick = 0.05;
   drive::Player player;
   start_late_game(player);
+  player.store.set(key::battle_speed, static_cast<int>(state.range(0)));
+  const battle::Pace pace = battle::pace(player.store);
   enter_boss_battle(player, kThreeEnemiesStory);
   auto& effects = player.scene().add<battle::Effects>();
-  player.draw();
   std::vector<double> heaviest;
   double heaviest_mean = 0;
   for (auto _ : state) {
     for (const battle::Effect& effect : battle::effect_table()) {
+      effects.prepare(effect);
+      for (const auto start = player.elapsed(); player.elapsed() < start + pace.moment;) {
+        paced_frame_time(player);
+      }
       bool done = false;
-      effects.effect_anime(effect, {{130, 930}, {360, 930}, {590, 930}}, kEffectTick,
+      effects.effect_anime(effect, {{130, 930}, {360, 930}, {590, 930}}, pace.frame,
                            [&] { done = true; });
       std::vector<double> times;
-      while (!done) {
-        times.push_back(frame_time(player));
-        // What is left of the frame is when the coming pictures are decoded.
-        std::this_thread::sleep_for(
-            std::chrono::duration<double, std::milli>(1000.0 / 60 - times.back()));
-      }
+      while (!done) times.push_back(paced_frame_time(player));
       const double mean = std::reduce(times.begin(), times.end()) / std::ssize(times);
       if (mean < heaviest_mean) continue;
       heaviest_mean = mean;
@@ -120,7 +128,7 @@ void heaviest_battle_effect(benchmark::State& state) {
   }
   report_spread(state, heaviest);
 }
-BENCHMARK(heaviest_battle_effect)->Apply(run_once);
+BENCHMARK(heaviest_battle_effect)->ArgName("fast")->Arg(0)->Arg(1)->Apply(run_once);
 
 /// Calls `visit` with a way into each scene: every entry of every map, and the other scenes.
 void for_each_scene(drive::Player& player,
