@@ -19,6 +19,8 @@ class MapHooks {
   /// OK: talks to whatever the leader faces.
   virtual void mes_posset() {}
   virtual void menu_start_end(bool /*open*/) {}
+  /// The area map has taken the screen, or given it back.
+  virtual void map_start_end(bool /*open*/) {}
   virtual void gold_hidden(bool /*hidden*/) {}
   /// Stores the entry number and the leader's position, for a save.
   virtual void pos_data_set() {}
@@ -47,6 +49,8 @@ class HudHooks {
   virtual void Set_Gold() {}
   /// The number of jewels has changed.
   virtual void Set_GPS_Point() {}
+  /// The number of gems has changed.
+  virtual void Set_Ruby() {}
   /// The story has moved on.
   virtual void Set_Next_Area() {}
   /// The HP or MP of the member at that party position have changed.

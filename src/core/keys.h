@@ -87,6 +87,8 @@ inline constexpr Key<int> gold{"gold"};
 inline constexpr Key<int> gold2{"gold2"};
 /// Gems, which the ability shop trades in.
 inline constexpr Key<int> ruby{"ruby"};
+/// A currency that nothing gives yet.
+inline constexpr Key<int> orb{"orb"};
 /// Bag places in use.
 inline constexpr Key<int> pc_item_cnt{"pc_item_cnt"};
 /// The item at a bag place; a whole stack of a consumable takes one place.

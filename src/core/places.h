@@ -9,6 +9,9 @@
 
 namespace tarnwick {
 
+inline constexpr int kGpsRoomMap = 90;
+inline constexpr int kDeveloperMap = 99;
+
 /// Empty for a map without a name.
 [[nodiscard]] const Bilingual& place_name(int map, int sub_map);
 

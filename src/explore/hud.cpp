@@ -28,4 +28,9 @@ void Hud::set_menu_open(bool open) {
   money_header_.set_visible(open);
 }
 
+void Hud::set_area_map_open(bool open) {
+  cross_key_.set_visible(!open);
+  field_menu_.set_visible(!open);
+}
+
 }  // namespace tarnwick

@@ -21,6 +21,7 @@ class Hud {
   void show_money_header(bool visible) { money_header_.set_visible(visible); }
   void show_area_map() { area_map_.show(); }
   void set_menu_open(bool open);
+  void set_area_map_open(bool open);
 
  private:
   engine::Node& cross_key_;

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/keys.h"
 #include "core/sounds.h"
+#include "scripts/conversation_numbers.h"
 #include "scripts/dungeon/treasure.h"
 
 namespace tarnwick {
@@ -37,8 +38,7 @@ MapScene::MapScene(Game& game, MapKind kind)
       link_(game.map, *this) {
   layer_.listen(
       {.began = [this](engine::Vec2) { conversation_.onTouchBegan(); }, .swallows = true});
-  // Not at once: the scene that asked for this one is still running, and this one is half built.
-  after(0, [this] { arrive(); });
+  after(game.store.get(key::pcmove), [this] { arrive(); });
 }
 
 Situation MapScene::situation() const {
@@ -56,8 +56,7 @@ void MapScene::arrive() {
   start_movement_tick();
   after(kEntryLockSeconds, [this] { entry_hud_show(); });
   // No exit is tested here: many entries lie on the tile that leads back.
-  after(game_.store.get(key::pcmove) + game_.store.get(key::amove),
-        [this] { event_start_check(); });
+  after(game_.store.get(key::amove), [this] { event_start_check(); });
 }
 
 void MapScene::entry_hud_show() {
@@ -83,21 +82,22 @@ bool MapScene::is_free() const {
 }
 
 void MapScene::move_push() {
-  Store& store = game_.store;
-  const auto way = static_cast<Direction>(store.get(key::move));
-  if (conversation_.is_spent()) conversation_.kaiwa_end();
+  const auto way = static_cast<Direction>(game_.store.get(key::move));
   if (way == Direction::kNone || !is_free()) return;
-
-  Procession& party = stage_.party();
-  party.turn(way);
-  if (blocks(stepped(party.tile(), way)) && !store.get(key::debugmode)) {
-    store.set(key::move, 0);  // The held arrow has to be pressed again.
-  } else {
-    store.set(key::move_motion, 1);
-    party.step(way, store.get(key::amove), [this] { map_change_check(); });
-    stage_.setViewPointCenter(store.get(key::amove));
-  }
+  stage_.party().turn(way);
+  setPlayerPosition(way);
   bikuri_check();
+}
+
+void MapScene::setPlayerPosition(Direction way) {
+  Store& store = game_.store;
+  if (blocks(stepped(leader_position(), way)) && !store.get(key::debugmode)) {
+    store.set(key::move, 0);  // The held arrow has to be pressed again.
+    return;
+  }
+  store.set(key::move_motion, 1);
+  stage_.party().step(way, store.get(key::amove), [this] { map_change_check(); });
+  stage_.setViewPointCenter(store.get(key::amove));
 }
 
 void MapScene::map_change_check() {
@@ -136,7 +136,8 @@ void MapScene::bikuri_check() {
 }
 
 void MapScene::mes_posset() {
-  if (conversation_.is_spent()) conversation_.kaiwa_end();
+  // The button swallows the tap that a closed facility's conversation still waits for.
+  if (conversation_.is_spent()) return conversation_.kaiwa_end();
   if (target_ && is_free()) start_conversation(target_->conversation, target_->last_page);
 }
 
@@ -153,19 +154,19 @@ void MapScene::conversation_ended() {
   bikuri_check();
 }
 
-Leaf MapScene::open_treasure(int conversation) {
+MapScene::Find MapScene::open_treasure(int conversation) {
   Store& store = game_.store;
   const int map = arrival_.situation.map;
   const std::string message = kaiwa_takara1::get_kaiwa_takara(game_, map, conversation);
-  if (store.get(key::takara_check)) {
-    if (const auto number = treasure_number(conversation)) {
-      store.set(key::chest(map, *number), 1);
-      stage_.show_chest_open(*number);
-    }
-    store.set(key::takara_check, false);
-    store.flush();
+  if (!store.get(key::takara_check)) return {message, false};
+
+  if (const auto number = conversations::treasure_number(conversation)) {
+    store.set(key::chest(map, *number), 1);
+    stage_.show_chest_open(*number);
   }
-  return Leaf::of_text(message);
+  store.set(key::takara_check, false);
+  store.flush();
+  return {message, true};
 }
 
 std::string MapScene::heal_party() {
@@ -202,7 +203,7 @@ void MapScene::store_room_return() {
 
 void MapScene::gps_room() {
   store_room_return();
-  Common(game_).se_select("se_kaidan.mp3");
+  Common(game_).se_select(sound::kStairs);
   map_change(game_, MapKind::kTown, kGpsRoomEntry);
 }
 

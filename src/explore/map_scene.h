@@ -17,6 +17,7 @@ class MapScene : public engine::Scene, public MapHooks, private ConversationRunn
   void move_push() override;
   void mes_posset() override;
   void menu_start_end(bool open) override;
+  void map_start_end(bool open) override { hud_.set_area_map_open(open); }
   void gold_hidden(bool hidden) override { hud_.show_money_header(!hidden); }
   void pos_data_set() override;
   /// The return spell.
@@ -41,20 +42,27 @@ class MapScene : public engine::Scene, public MapHooks, private ConversationRunn
 
   // ---- For their use ----
 
+  struct Find {
+    std::string message;
+    bool taken = false;
+  };
+
   [[nodiscard]] Game& game() const { return game_; }
   [[nodiscard]] Stage& stage() { return stage_; }
   [[nodiscard]] Hud& hud() { return hud_; }
   /// Hands over a chest's or hiding place's content, and marks it as taken if there was room.
-  [[nodiscard]] Leaf open_treasure(int conversation);
+  [[nodiscard]] Find open_treasure(int conversation);
   /// Heals the party at a spring or a crystal, and answers the message.
   [[nodiscard]] std::string heal_party();
 
  private:
+  /// The first beat of the movement tick: the music, the entry lock's countdown and the events.
   void arrive();
   void entry_hud_show();
   void start_movement_tick();
   void moveupdate();
   [[nodiscard]] bool is_free() const;
+  void setPlayerPosition(Direction way);
   void map_change_check();
   bool event_start_check();
   void take_exit(const MapExit& exit);

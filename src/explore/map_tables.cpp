@@ -7,6 +7,8 @@
 
 #include "base/table.h"
 #include "core/keys.h"
+#include "core/sounds.h"
+#include "scripts/conversation_numbers.h"
 
 namespace tarnwick {
 namespace {
@@ -37,37 +39,33 @@ Direction facing(const Row& row) {
   return *direction;
 }
 
-MapRow place(const Row& row) {
-  MapRow start{row.integer("map"), parse_condition(row.cell("when"), row.line()), row.line()};
-  if (filled(row, "area")) start.when.area = numbers(row, "area");
-  return start;
-}
-
 MapEntry parse_entry(const Row& row) {
   return {numbers(row, "entry"), row.integer("map"), row.integer("area"),
           position(row),         facing(row),        row.line()};
 }
 
 MapLayout parse_layout(const Row& row) {
-  return {place(row), row.text("tiles"), filled(row, "cover") ? row.text("cover") : ""};
+  return {parse_map_row(row), row.text("tiles"), filled(row, "cover") ? row.text("cover") : ""};
 }
 
 MapPerson parse_person(const Row& row) {
-  return {place(row),    row.integer("number"), row.text("character"),     facing(row),
-          position(row), row.integer("layout"), optional_number(row, "z"), row.flag("hidden")};
+  return {parse_map_row(row), row.integer("number"), row.text("character"),     facing(row),
+          position(row),      row.integer("layout"), optional_number(row, "z"), row.flag("hidden")};
 }
 
 MapActor parse_actor(const Row& row) {
-  return {place(row),
+  return {parse_map_row(row),
           {row.integer("number"), row.text("look"), facing(row), position(row), row.integer("z"),
            row.flag("hidden"), optional_number(row, "frames").value_or(0)}};
 }
 
-MapChest parse_chest(const Row& row) { return {place(row), row.integer("number"), position(row)}; }
+MapChest parse_chest(const Row& row) {
+  return {parse_map_row(row), row.integer("number"), position(row)};
+}
 
 TalkTarget parse_target(const Row& row) {
   using Marker = TalkTarget::Marker;
-  return {place(row),
+  return {parse_map_row(row),
           row.integer("conversation"),
           row.choice<std::optional<TargetKind>>("kind", {{"person", TargetKind::kPerson},
                                                          {"counter", TargetKind::kCounter},
@@ -83,13 +81,13 @@ TalkTarget parse_target(const Row& row) {
 MapExit parse_exit(const Row& row) {
   const auto kind = parse_map_kind(row.cell("scene"));
   if (!kind && row.cell("scene") != "back") row.fail("scene: town, dungeon, field or back");
-  return {place(row), tiles(row), kind, kind ? row.integer("entry") : 0,
+  return {parse_map_row(row), tiles(row), kind, kind ? row.integer("entry") : 0,
           row.choice<std::string_view>(
-              "sound", {{"stairs", "se_kaidan.mp3"}, {"shrine", "se_hokora.mp3"}, {"-", ""}})};
+              "sound", {{"stairs", sound::kStairs}, {"shrine", sound::kShrine}, {"-", ""}})};
 }
 
 MapEvent parse_event(const Row& row) {
-  return {place(row), tiles(row), row.integer("conversation"), row.integer("last_page")};
+  return {parse_map_row(row), tiles(row), row.integer("conversation"), row.integer("last_page")};
 }
 
 MapTables read_tables(MapKind kind) {
@@ -111,7 +109,7 @@ auto first_row(Rows&& rows, Test test) {
 }
 
 bool is_taken(const TalkTarget& target, const Situation& now) {
-  const auto treasure = treasure_number(target.conversation);
+  const auto treasure = conversations::treasure_number(target.conversation);
   return treasure && now.store && now.store->get(key::chest(now.map, *treasure)) != 0;
 }
 
@@ -126,15 +124,6 @@ bool MapRow::marks_stage(int story) const {
 bool TalkTarget::carries_story(int story) const {
   constexpr int kStoryConversations = 100;
   return conversation / kStoryConversations == 1 && marks_stage(story);
-}
-
-std::optional<int> treasure_number(int conversation) {
-  constexpr int kNumbersPerKind = 50;
-  for (const int first : {200, 300}) {
-    if (conversation >= first && conversation < first + kNumbersPerKind)
-      return conversation - first;
-  }
-  return std::nullopt;
 }
 
 const MapEntry* MapTables::find_entry(int number) const {
@@ -179,7 +168,11 @@ const MapTables& map_tables(MapKind kind) {
   return kind == MapKind::kDungeon ? dungeons : field;
 }
 
-MapRow parse_map_row(const base::Row& row) { return place(row); }
+MapRow parse_map_row(const base::Row& row) {
+  MapRow start{row.integer("map"), parse_condition(row.cell("when"), row.line()), row.line()};
+  if (filled(row, "area")) start.when.area = numbers(row, "area");
+  return start;
+}
 
 std::optional<Direction> parse_direction(std::string_view word) {
   if (word == "up") return Direction::kUp;

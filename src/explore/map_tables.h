@@ -100,10 +100,6 @@ struct TalkTarget : MapRow {
   [[nodiscard]] bool carries_story(int story) const;
 };
 
-/// The number under which the conversation of a chest (200 to 249) or of a hidden item (300 to 349)
-/// is marked as taken.
-[[nodiscard]] std::optional<int> treasure_number(int conversation);
-
 /// The columns `x` and `y` of a table whose rows cover several tiles.
 struct Tiles {
   NumberSet x;

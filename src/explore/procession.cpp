@@ -1,6 +1,8 @@
 #include "explore/procession.h"
 
 #include <algorithm>
+#include <cmath>
+#include <span>
 
 #include "core/keys.h"
 #include "core/walking.h"
@@ -11,14 +13,37 @@ namespace {
 /// The draw order of a party position when the leader is nearest to the viewer.
 constexpr int z_leader_first(int position) { return kMaxPartySize + 1 - position; }
 
+/// A member who melts into anyone before him in the line who stands on the same spot, so that no
+/// ear or ponytail sticks out from behind the leader while the party is gathered.
+class Member : public Walker {
+ public:
+  Member(Node& parent, std::string character, int frame_code, std::span<Walker* const> ahead)
+      : Walker(parent, std::move(character), Gait::kStride, frame_code), ahead_(ahead) {}
+
+ private:
+  void draw(engine::Canvas& canvas, const engine::Placement& placement) const override {
+    constexpr float kClearOfEachOther = 12;  // Pixels.
+    float gap = kClearOfEachOther;
+    for (const Walker* other : ahead_) {
+      const engine::Vec2 offset = other->position() - position();
+      if (other->visible()) gap = std::min(gap, std::hypot(offset.x, offset.y));
+    }
+    engine::Placement melted = placement;
+    melted.opacity *= gap / kClearOfEachOther;
+    if (gap > 0) Walker::draw(canvas, melted);
+  }
+
+  std::span<Walker* const> ahead_;
+};
+
 }  // namespace
 
 Procession::Procession(engine::Node& map, const Store& store, MapPoint start, int frame_code) {
   tiles_.fill(start);
   for (int position = kMaxPartySize; position >= 1; --position) {
     const std::string character = "pc" + std::to_string(store.get(key::member_at(position)));
-    auto& walker = map.add<Walker>({to_vec(start), z_leader_first(position)}, character,
-                                   Walker::Gait::kStride, frame_code);
+    auto& walker = map.add<Member>({to_vec(start), z_leader_first(position)}, character, frame_code,
+                                   std::span(members_).first(position - 1));
     walker.set_frame_code(0);
     walker.set_visible(position == 1 || position <= store.get(key::member));
     members_[position - 1] = &walker;

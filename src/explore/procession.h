@@ -16,6 +16,8 @@ class Procession {
  public:
   /// Everyone starts on one tile, standing still.
   Procession(engine::Node& map, const Store& store, MapPoint start, int frame_code);
+  Procession(const Procession&) = delete;
+  Procession& operator=(const Procession&) = delete;
 
   /// The leader's tile; during a step, the one he is walking to. Scripts do not change it.
   [[nodiscard]] MapPoint tile() const { return tiles_.front(); }

@@ -4,6 +4,7 @@
 
 #include "core/common.h"
 #include "core/keys.h"
+#include "core/sounds.h"
 #include "menu/key_layout.h"
 
 namespace tarnwick {
@@ -40,13 +41,9 @@ KeyLayer::KeyLayer(engine::Node& parent, Game& game)
   }
   KeyLayer::Key_Pos_Change();
 
-  listen({.began =
-              [this](Vec2 point) {
-                steering_ = shown();
-                KeyPush(point);
-              },
+  listen({.began = [this](Vec2 point) { onTouchBegan(point); },
           .moved = [this](Vec2 point) { KeyPush(point); },
-          .ended = [this](Vec2) { release(); }});
+          .ended = [this](Vec2) { onTouchEnded(); }});
 }
 
 void KeyLayer::Key_Pos_Change() {
@@ -60,6 +57,11 @@ Vec2 KeyLayer::arrow_position(Direction direction) const {
     if (arrow.direction == direction) return pad_.position() + arrow.offset;
   }
   return pad_.position();
+}
+
+void KeyLayer::onTouchBegan(Vec2 point) {
+  steering_ = shown();
+  KeyPush(point);
 }
 
 void KeyLayer::KeyPush(Vec2 point) {
@@ -79,7 +81,7 @@ void KeyLayer::KeyPush2(Direction direction) {
 }
 
 // Heard whatever has begun meanwhile: a release that was missed would keep the party walking.
-void KeyLayer::release() {
+void KeyLayer::onTouchEnded() {
   steering_ = false;
   game_.store.set(key::move, 0);
   game_.store.set(key::oldmove, 0);
@@ -87,7 +89,7 @@ void KeyLayer::release() {
 }
 
 void KeyLayer::PushOk() {
-  Common(game_).se_select("se_btn.mp3");
+  Common(game_).se_select(sound::kButton);
   game_.map.call(&MapHooks::mes_posset);
 }
 

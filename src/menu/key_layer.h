@@ -21,9 +21,11 @@ class KeyLayer : public engine::Node, public HudHooks {
   [[nodiscard]] engine::Vec2 arrow_position(Direction direction) const;
 
  private:
+  void onTouchBegan(engine::Vec2 point);
+  void onTouchEnded();
+  /// Presses the arrow under the finger, if there is one.
   void KeyPush(engine::Vec2 point);
   void KeyPush2(Direction direction);
-  void release();
   void PushOk();
   /// Draws that arrow pressed. The buttons make way for the thumb while any is.
   void show_held(Direction direction);

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include "core/common.h"
 #include "core/keys.h"
+#include "core/sounds.h"
 
 namespace tarnwick {
 
@@ -23,6 +25,22 @@ MapLayer::MapLayer(engine::Node& parent, Game& game)
 
 void MapLayer::map_img_change() {
   picture_.set_picture(area_map_picture(game_.store.get(key::lastmap), game_.store.get(key::kai)));
+}
+
+void MapLayer::PushMap() {
+  Common(game_).se_select(sound::kButton);
+  set_open(true);
+}
+
+void MapLayer::PushReturn() {
+  Common(game_).se_select(sound::kRefusal);
+  set_open(false);
+}
+
+void MapLayer::set_open(bool open) {
+  game_.store.set(key::eventstop, open ? 1 : 0);
+  game_.store.set(key::menu, open ? 1 : 0);
+  game_.map.call(&MapHooks::map_start_end, open);
 }
 
 }  // namespace tarnwick

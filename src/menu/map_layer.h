@@ -18,7 +18,13 @@ class MapLayer : public engine::Node {
   /// Shows the place that `key::lastmap` and `key::kai` hold.
   void map_img_change();
 
+  /// Halts the party and clears the controls away for a look at the map; `PushReturn` ends that.
+  void PushMap();
+  void PushReturn();
+
  private:
+  void set_open(bool open);
+
   Game& game_;
   engine::Sprite& picture_;
 };

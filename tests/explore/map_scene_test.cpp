@@ -3,9 +3,13 @@
 
 #include "app/touch_spots.h"
 #include "core/keys.h"
+#include "core/party.h"
 #include "drive/player.h"
+#include "engine/canvas.h"
 #include "engine/scene.h"
+#include "explore/town/coupon_giver.h"
 #include "explore/walker.h"
+#include "menu/map_layer.h"
 
 namespace tarnwick {
 namespace {
@@ -22,6 +26,13 @@ class MapSceneTest : public testing::Test {
 
   void call(void (MapHooks::*hook)()) { player.game().map.call(hook); }
 
+  /// A full party that walks through walls, wherever the maps have put them.
+  void gather_four() {
+    using enum Character;
+    change_party(player.store, kMaxPartySize, {kPino, kRavin, kDichem, kMilon});
+    player.store.set(key::debugmode, true);
+  }
+
   /// The sprite of the character who is shown with those pictures.
   Walker& walker(std::string_view character) {
     Walker* found = nullptr;
@@ -36,11 +47,7 @@ class MapSceneTest : public testing::Test {
 };
 
 TEST_F(MapSceneTest, FollowersRetraceTheLeadersPathAndTheCameraKeepsHimInTheMiddle) {
-  player.store.set(key::member, 4);
-  for (int position = 1; position <= 4; ++position) {
-    player.store.set(key::member_at(position), position);
-  }
-  player.store.set(key::debugmode, true);
+  gather_four();
   player.enter(MapKind::kTown, kHarborSquare, MapPoint{1464, 1920});
   player.step(Direction::kRight, 3);
   player.step(Direction::kUp);
@@ -56,6 +63,53 @@ TEST_F(MapSceneTest, FollowersRetraceTheLeadersPathAndTheCameraKeepsHimInTheMidd
   player.step(Direction::kUp);
   EXPECT_EQ(walker("pc2_").position(), engine::Vec2(1608, 1968));
   EXPECT_EQ(walker("pc4_").position(), engine::Vec2(1608, 1968));
+}
+
+TEST_F(MapSceneTest, FollowersOnTheLeadersTileAreNotDrawn) {
+  const auto drawn = [&](std::string_view character) {
+    engine::Canvas canvas;
+    const Walker& member = walker(character);
+    member.render(canvas, member.parent()->placement());
+    return !canvas.strokes().empty();
+  };
+  gather_four();
+  player.enter(MapKind::kTown, kHarborSquare);
+  EXPECT_TRUE(drawn("pc1_"));
+  EXPECT_FALSE(drawn("pc2_"));
+
+  player.step(Direction::kUp);
+  EXPECT_TRUE(drawn("pc2_"));
+  EXPECT_FALSE(drawn("pc4_"));
+}
+
+TEST_F(MapSceneTest, ALookAtTheAreaMapHaltsThePartyUntilItEnds) {
+  player.enter(MapKind::kField, 0);
+  ASSERT_TRUE(player.wait_until([&] { return player.can_walk(); }, 2));
+  MapLayer* area_map = nullptr;
+  engine::for_each_shown<MapLayer>(player.scene(), [&](MapLayer& each) { area_map = &each; });
+  ASSERT_NE(area_map, nullptr);
+
+  area_map->PushMap();
+  EXPECT_FALSE(player.can_walk());
+  EXPECT_FALSE(player.sees_button("btn_menu.png"));
+  area_map->PushReturn();
+  player.store.set(key::debugmode, true);
+  player.step(Direction::kUp);
+  EXPECT_EQ(player.leader(), (MapPoint{1464, 2208}));
+}
+
+TEST_F(MapSceneTest, ATownHandsOutItsShareOfCouponsAndSkipsTheWithdrawn) {
+  constexpr int kHarbor = 3;
+  Store& store = player.store;
+  store.set(key::english, 1);
+  store.set(key::town_coupon_max(kHarbor), 1);
+  for (int position = 0; const int coupon : {6, 4, 9})
+    store.set(key::coupon_no(++position), coupon);
+  player.enter(MapKind::kTown, kHarborSquare);
+
+  EXPECT_EQ(coupon_get(player.game(), kHarbor), "Got New Coupon!!");
+  EXPECT_EQ(coupon_get(player.game(), kHarbor), "I gave you all coupons I have.");
+  for (const int coupon : {6, 4, 9}) EXPECT_EQ(store.get(key::coupon_get(coupon)), coupon == 4);
 }
 
 TEST_F(MapSceneTest, OkDoesNothingDuringATalkOrAStep) {
@@ -75,6 +129,7 @@ TEST_F(MapSceneTest, OkDoesNothingDuringATalkOrAStep) {
 }
 
 TEST_F(MapSceneTest, TheGpsRoomKeepsItsWayBack) {
+  player.store.set(key::debugmode, true);
   player.enter(MapKind::kTown, kHarborInn);
   player.step(Direction::kUp);
   call(&MapHooks::gps_room);

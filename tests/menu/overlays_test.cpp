@@ -97,6 +97,22 @@ TEST_F(Overlays, TheMoneyHeaderKeepsUpWhileHidden) {
   }
 }
 
+TEST_F(Overlays, TheMoneyHeaderShowsJewelsOrOrbsButNeverGems) {
+  store.set(key::gps_point, 17);
+  store.set(key::orb, 23);
+  store.set(key::ruby, 41);
+  GoldLayer& header = add<GoldLayer>();
+  EXPECT_TRUE(sees_text("17"));
+  header.Set_Orb();
+  EXPECT_TRUE(sees_text("23"));
+
+  header.ALL_Visible(false);
+  EXPECT_TRUE(labels().empty());
+  header.ALL_Visible(true);
+  EXPECT_TRUE(sees_text("23"));
+  EXPECT_FALSE(sees_text("41"));
+}
+
 TEST(AreaMap, OnlyTheFieldHasOneAndTheWatersOneForEachPart) {
   EXPECT_EQ(area_map_picture(403, 1), "map403.png");
   EXPECT_EQ(area_map_picture(412, 2), "map412_2.png");

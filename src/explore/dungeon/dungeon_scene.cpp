@@ -6,8 +6,8 @@
 #include "core/game.h"
 #include "core/keys.h"
 #include "explore/dungeon/dungeon_tables.h"
+#include "scripts/conversation_numbers.h"
 #include "scripts/conversations.h"
-#include "scripts/dungeon/treasure.h"
 
 namespace tarnwick {
 
@@ -15,11 +15,13 @@ dungeon1::dungeon1(Game& game)
     : MapScene(game, MapKind::kDungeon), encounters_(game.random, EncounterCountdown::kInDungeon) {}
 
 Leaf dungeon1::look_up(int conversation, int page) {
-  constexpr int kHealingCrystal = 199;
-  if (conversation == kHealingCrystal) return Leaf::of_text(heal_party(), Leaf::Style::kStory);
-  if (is_treasure_conversation(conversation)) return open_treasure(conversation);
-  return {Leaf::Style::kStory,
-          kaiwa_dungeon1::get_kaiwa_dungeon(situation().map, conversation, page)};
+  using enum Leaf::Style;
+  if (conversation == conversations::kHealingCrystal) return Leaf::of_text(heal_party(), kStory);
+  if (conversations::is_treasure(conversation)) {
+    const Find find = open_treasure(conversation);
+    return Leaf::of_text(find.message, find.taken ? kPlain : kStory);
+  }
+  return {kStory, kaiwa_dungeon1::get_kaiwa_dungeon(situation().map, conversation, page)};
 }
 
 void dungeon1::after_step() {
@@ -28,8 +30,7 @@ void dungeon1::after_step() {
   random_battle(game(), now.entry, leader_position(), stage().party().frame_code());
 }
 
-// Whoever can be spoken to is solid where he is faced, even a giant whose picture stands further
-// up.
+// Whoever can be spoken to is solid where he is faced, even a giant drawn further up.
 bool dungeon1::blocks(MapPoint tile) const {
   const auto stands_there = [tile](const TalkTarget* target) {
     return target->kind == TargetKind::kPerson &&

@@ -93,7 +93,6 @@ using Command =
 
 /// The time between the pictures of a cycle, unless the script gives another.
 inline constexpr double kCycleSeconds = 0.1;
-inline constexpr double kFanfareSeconds = 9;
 inline constexpr double kNightSeconds = 8;
 inline constexpr double kRoarSeconds = 2;
 

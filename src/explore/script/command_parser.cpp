@@ -6,6 +6,7 @@
 
 #include "base/text.h"
 #include "core/places.h"
+#include "scripts/dungeon/treasure.h"
 
 namespace tarnwick::script {
 namespace {

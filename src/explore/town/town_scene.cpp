@@ -4,19 +4,13 @@
 #include "core/departure.h"
 #include "core/game.h"
 #include "core/keys.h"
+#include "core/places.h"
+#include "explore/town/coupon_giver.h"
+#include "scripts/conversation_numbers.h"
 #include "scripts/conversations.h"
 
 namespace tarnwick {
 namespace {
-
-constexpr int kGpsRoom = 90;
-constexpr int kDeveloperMap = 99;
-
-// Conversation numbers: townspeople come first, then the story, treasure and facilities.
-constexpr int kFirstStory = 100;
-constexpr int kFirstTreasure = 200;
-constexpr int kFirstFacility = 500;
-constexpr int kHealingSpring = 517;
 
 constexpr int kShrineGreetingText = 422;
 
@@ -40,15 +34,19 @@ int town1::get_kaitaku_lv(int story) {
 Leaf town1::look_up(int conversation, int page) {
   const Situation now = situation();
   if (now.map == kDeveloperMap) return open_developer_room(conversation);
-  if (conversation < kFirstStory) {
+  if (conversation < conversations::kFirstStory) {
     return {Leaf::Style::kPlain,
             kaiwa_npc1::get_kaiwa_npc(now.map, now.area, now.story, conversation, page)};
   }
-  if (conversation < kFirstTreasure) {
+  if (conversation < conversations::kFirstChest) {
     return {Leaf::Style::kStory, kaiwa_town1::get_kaiwa_town(now.map, conversation, page)};
   }
-  if (conversation < kFirstFacility) return open_treasure(conversation);
-  if (conversation == kHealingSpring) return Leaf::of_text(heal_party());
+  if (conversations::is_treasure(conversation))
+    return Leaf::of_text(open_treasure(conversation).message);
+  if (conversation == conversations::kHealingSpring) return Leaf::of_text(heal_party());
+  if (conversation >= conversations::kFirstCouponGiver) {
+    return Leaf::of_text(coupon_get(game(), now.map));
+  }
 
   const auto facility = static_cast<Facility>(conversation);
   if (facility == Facility::kShrine && page == 1) {
@@ -82,11 +80,11 @@ Leaf town1::open_developer_room(int tool) {
 
 // From the GPS room neither door opens: it would overwrite the only way back.
 void town1::gps_room() {
-  if (situation().map != kGpsRoom) MapScene::gps_room();
+  if (situation().map != kGpsRoomMap) MapScene::gps_room();
 }
 
 void town1::quiz_room() {
-  if (situation().map != kGpsRoom) MapScene::quiz_room();
+  if (situation().map != kGpsRoomMap) MapScene::quiz_room();
 }
 
 }  // namespace tarnwick

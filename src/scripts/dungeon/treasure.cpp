@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/keys.h"
 #include "core/places.h"
+#include "core/sounds.h"
 #include "engine/scene.h"
 
 namespace tarnwick {
@@ -42,17 +43,20 @@ void tend(Game& game) {
   Common(game).bgm_start();
 }
 
-void start_fanfare(Game& game) {
-  const Common common(game);
-  common.bgm_select(kSilence);
-  common.se_select("se_rare.mp3");
-  hold_player(game.store, true);
-  game.director.scene()->after(kaiwa_takara1::kFanfareSeconds, [&game] { tend(game); });
-}
-
 void fulfil_quest(Game& game, int quest) {
   start_fanfare(game);
   game.store.set(key::quest(quest), 1);
+  game.store.flush();
+}
+
+std::string QuestItem(Game& game, int item, int quest) {
+  fulfil_quest(game, quest);
+  return Common(game).takarabako3(item);
+}
+
+std::string QuestEnd(Game& game, int quest) {
+  fulfil_quest(game, quest);
+  return Common(game).jp_eng_name_change(kQuestMonsterBeatenText);
 }
 
 std::string hand_over(Game& game, const Treasure& treasure) {
@@ -68,16 +72,22 @@ std::string hand_over(Game& game, const Treasure& treasure) {
       return message;
     }
     case Kind::kQuestItem:
-      fulfil_quest(game, treasure.quest);
-      return common.takarabako3(treasure.value);
+      return QuestItem(game, treasure.value, treasure.quest);
     case Kind::kQuestEnd:
-      fulfil_quest(game, treasure.quest);
-      return common.jp_eng_name_change(kQuestMonsterBeatenText);
+      return QuestEnd(game, treasure.quest);
   }
   return {};
 }
 
 }  // namespace
+
+void start_fanfare(Game& game) {
+  const Common common(game);
+  common.bgm_select(kSilence);
+  common.se_select(sound::kFanfare);
+  hold_player(game.store, true);
+  game.director.scene()->after(kFanfareSeconds, [&game] { tend(game); });
+}
 
 const std::vector<Treasure>& treasures() {
   static const auto table = base::read_table("treasure/treasure.tsv", parse_treasure);

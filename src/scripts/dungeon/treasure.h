@@ -32,22 +32,21 @@ struct Treasure {
 
 [[nodiscard]] const std::vector<Treasure>& treasures();
 
-/// Chests, sparkles, hidden items and the ends of quests, in towns and dungeons alike.
-[[nodiscard]] constexpr bool is_treasure_conversation(int conversation) {
-  return conversation >= 200 && conversation <= 399;
-}
-
 /// Null when there is none.
 [[nodiscard]] const Treasure* find_treasure(int map, int conversation, int story);
 
-namespace kaiwa_takara1 {
-
 inline constexpr double kFanfareSeconds = 9;
+
+/// Plays the jingle of a rare find in place of the music. It holds the player's taps, and ends by
+/// itself on the running scene's clock.
+void start_fanfare(Game& game);
+
+namespace kaiwa_takara1 {
 
 /// Hands the treasure over and answers the page that says so; empty when there is none.
 ///
 /// `key::takara_check` tells the caller whether to mark the chest as opened. A rare find starts
-/// the fanfare, which holds the player's taps and ends by itself on the running scene's clock.
+/// the fanfare.
 std::string get_kaiwa_takara(Game& game, int map, int conversation);
 
 }  // namespace kaiwa_takara1

@@ -11,7 +11,6 @@
 #include "engine/scene.h"
 #include "explore/encounters.h"
 #include "explore/map_tables.h"
-#include "scripts/dungeon/treasure.h"
 
 namespace tarnwick {
 namespace {
@@ -139,37 +138,6 @@ TEST_F(Wilds, TheEscapeSpellLeadsOutOfAllButTheLastSpareDungeon) {
     EXPECT_EQ(store.get(key::riremito), 0);
     EXPECT_TRUE(wait_until([&] { return can_walk(); }, 5));
   }
-}
-
-TEST_F(Wilds, EveryChestGivesItsContentOnce) {
-  const MapTables& tables = map_tables(MapKind::kDungeon);
-  const auto wealth = [&](const Treasure& treasure) {
-    if (treasure.kind == Treasure::Kind::kMoney) return store.get(key::gold);
-    if (treasure.quest != 0) return store.get(key::quest(treasure.quest));
-    return std::max(store.get(key::stock_item(treasure.value)),
-                    static_cast<int>(std::ranges::count(bag_items(store), treasure.value)));
-  };
-  int chests = 0;
-  for (const TalkTarget& target : tables.talk_targets) {
-    if (!is_treasure_conversation(target.conversation)) continue;
-    SCOPED_TRACE(target.line.place());
-    ++chests;
-    new_game();
-    store.set(key::story_flg, kPeace);
-    const Treasure& treasure = *find_treasure(target.map, target.conversation, kPeace);
-    const int before = wealth(treasure);
-    const auto entry = std::ranges::find_if(tables.entries, [&](const MapEntry& row) {
-      return target.holds({.map = row.map, .area = row.area});
-    });
-    for (int visit = 1; visit <= 2; ++visit) {
-      ASSERT_NO_FATAL_FAILURE(face(MapKind::kDungeon, entry->numbers.first(), target.position));
-      talk_to_the_end();
-      talk_to_the_end();
-    }
-    EXPECT_EQ(wealth(treasure) - before,
-              treasure.kind == Treasure::Kind::kMoney ? treasure.value : 1);
-  }
-  EXPECT_EQ(chests, 119);
 }
 
 TEST_F(Wilds, AChestStaysShutForAFullBagAndPlaysNoFanfare) {

@@ -5,6 +5,7 @@
 #include "core/keys.h"
 #include "drive/player.h"
 #include "explore/script/rehearsal.h"
+#include "explore/town/town_scene.h"
 
 namespace tarnwick {
 namespace {
@@ -72,6 +73,39 @@ TEST_P(TownStory, EveryConversationEndsAsItsScriptSays) {
 INSTANTIATE_TEST_SUITE_P(Tapping, TownStory,
                          testing::Values(2.0, engine::to_seconds(engine::kTick)),
                          [](const auto& info) { return info.index ? "EveryTick" : "Slow"; });
+
+TEST(FishHarbor, IsSavedInFourBattlesThatAreReallyFought) {
+  drive::Player player;
+  player.new_game();
+  Store& store = player.store;
+  store.set(key::story_flg, 3);
+  for (const Character who : kStoryCharacters) {
+    for (const auto stat : {key::at, key::df, key::max_hp, key::now_hp}) store.set(stat(who), 999);
+  }
+  player.enter(MapKind::kTown, 159, MapPoint{2280, 2496});
+
+  const auto fighting = [&] { return player.scene_id() == SceneId::kBattle; };
+  for (int stage = 0; stage < 4; ++stage) {
+    player.tap_until(fighting);
+    EXPECT_EQ(store.get(key::mapflg(3)), stage);
+    player.tap_until([&] {
+      if (player.sees_button("battle_eattack.png")) player.push("battle_eattack.png");
+      return !fighting();
+    });
+    ASSERT_EQ(store.get(key::lastmap), 3);
+  }
+  player.tap_until([&] { return player.can_walk(); });
+  EXPECT_EQ(store.get(key::story_flg), 4);
+  EXPECT_EQ(store.get(key::member), 1) << "the guests have left again";
+  EXPECT_EQ(player.scene_id(), SceneId::kField);
+  EXPECT_EQ(player.leader(), (MapPoint{1560, 2112}));
+}
+
+TEST(DevelopmentVillage, GrowsTwice) {
+  for (const auto& [story, level] : {std::pair{14, 1}, {15, 2}, {46, 2}, {47, 3}}) {
+    EXPECT_EQ(town1::get_kaitaku_lv(story), level);
+  }
+}
 
 }  // namespace
 }  // namespace tarnwick

@@ -10,6 +10,7 @@
 #include "explore/field/vessels.h"
 #include "explore/script/rehearsal.h"
 #include "menu/map_layer.h"
+#include "scripts/conversation_numbers.h"
 #include "scripts/dungeon/treasure.h"
 
 namespace bake {
@@ -30,7 +31,7 @@ void check_treasure(Report& report) {
   std::set<const Treasure*> found;
   for (const MapKind kind : {MapKind::kTown, MapKind::kDungeon}) {
     for (const script::Opening& opening : script::openings(kind)) {
-      if (!is_treasure_conversation(opening.conversation)) continue;
+      if (!conversations::is_treasure(opening.conversation)) continue;
       const Situation& now = opening.situation;
       const Treasure* treasure = find_treasure(now.map, opening.conversation, now.story);
       if (!treasure) report.problem("{}: treasure.tsv has nothing for it", opening.line.place());

@@ -4,8 +4,10 @@
 
 #include "bake/checks/assets.h"
 #include "core/human.h"
+#include "core/places.h"
 #include "core/sounds.h"
 #include "explore/script/rehearsal.h"
+#include "scripts/conversation_numbers.h"
 #include "scripts/conversations.h"
 
 namespace bake {
@@ -18,12 +20,10 @@ using Wanted = std::map<std::string, std::string>;
 
 /// None for a conversation whose words are not in the dialogue files: treasure, facilities.
 std::optional<Page> dialogue_page(const script::Opening& opening, int page) {
-  constexpr int kFirstStory = 100;
-  constexpr int kLastStory = 198;
-  constexpr int kDeveloperMap = 99;
   const Situation& now = opening.situation;
   const int conversation = opening.conversation;
-  if (conversation > kLastStory || now.map == kDeveloperMap) return std::nullopt;
+  if (conversation >= conversations::kHealingCrystal || now.map == kDeveloperMap)
+    return std::nullopt;
   switch (map_kind(now.map)) {
     case MapKind::kDungeon:
       return kaiwa_dungeon1::get_kaiwa_dungeon(now.map, conversation, page);
@@ -32,7 +32,8 @@ std::optional<Page> dialogue_page(const script::Opening& opening, int page) {
     case MapKind::kTown:
       break;
   }
-  if (conversation >= kFirstStory) return kaiwa_town1::get_kaiwa_town(now.map, conversation, page);
+  if (conversation >= conversations::kFirstStory)
+    return kaiwa_town1::get_kaiwa_town(now.map, conversation, page);
   return kaiwa_npc1::get_kaiwa_npc(now.map, now.area, now.story, conversation, page);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "explore/script/rehearsal.h"
+#include "scripts/conversation_numbers.h"
 
 namespace drive {
 namespace {
@@ -61,11 +62,12 @@ bool leads_to_battle(const Destination& destination) {
 }
 
 bool is_chest(const TalkTarget& target) {
-  return treasure_number(target.conversation) && target.conversation < kFirstHiddenItem;
+  return conversations::treasure_number(target.conversation) &&
+         target.conversation < kFirstHiddenItem;
 }
 
 bool is_hidden_item(const TalkTarget& target) {
-  return treasure_number(target.conversation) && !is_chest(target);
+  return conversations::treasure_number(target.conversation) && !is_chest(target);
 }
 
 bool is_healing_crystal(const TalkTarget& target) { return target.conversation == kHealingCrystal; }

@@ -6,6 +6,7 @@
 #include "drive/playthrough/facility_hands.h"
 #include "drive/playthrough/first_aid.h"
 #include "explore/town/facility_overlays.h"
+#include "scripts/conversation_numbers.h"
 #include "scripts/dungeon/treasure.h"
 
 namespace drive {
@@ -100,7 +101,8 @@ std::optional<Way> Errands::nearby(int steps, const TargetFilter& wanted) {
 }
 
 bool Errands::is_untaken(const TalkTarget& target) const {
-  if (store_.get(key::chest(target.map, *treasure_number(target.conversation))) != 0) return false;
+  if (store_.get(key::chest(target.map, *conversations::treasure_number(target.conversation))) != 0)
+    return false;
   const Treasure* content =
       find_treasure(target.map, target.conversation, store_.get(key::story_flg));
   if (!content) throw Failure(target.line.place() + ": nothing is in it");
