@@ -87,7 +87,7 @@ std::optional<Way> Errands::detour() {
 
 void Errands::note_visit(const TalkTarget& target) {
   spoken_to_.insert(&target);
-  if (treasure_number(target.conversation) && is_untaken(target)) {
+  if (conversations::treasure_number(target.conversation) && is_untaken(target)) {
     throw Failure(target.line.place() + ": the treasure was not handed over");
   }
 }
