@@ -54,9 +54,11 @@ MapPerson parse_person(const Row& row) {
 }
 
 MapActor parse_actor(const Row& row) {
+  const bool on_screen = row.cell("x") == "screen";
   return {parse_map_row(row),
-          {row.integer("number"), row.text("look"), facing(row), position(row), row.integer("z"),
-           row.flag("hidden"), optional_number(row, "frames").value_or(0)}};
+          {row.integer("number"), row.text("look"), facing(row),
+           on_screen ? MapPoint{} : position(row), row.integer("z"), row.flag("hidden"),
+           optional_number(row, "frames").value_or(0), on_screen}};
 }
 
 MapChest parse_chest(const Row& row) {

@@ -68,6 +68,8 @@ struct Actor {
   int z = 0;
   bool hidden = false;
   int frames = 0;  ///< If not 0, it cycles through that many pictures from the start.
+  /// Fixed to the middle of the screen, whatever its position. In actors.tsv, x is "screen".
+  bool on_screen = false;
 
   [[nodiscard]] bool is_character() const { return look.find('.') == std::string::npos; }
 };

@@ -82,8 +82,8 @@ void Stage::HumCreate(const MapPerson& person) {
 
 void Stage::HumCreate2(const script::Create& create) {
   const Actor& actor = create.actor;
-  engine::Node& parent = create.on_screen ? screen_ : map_;
-  const engine::Place place{create.on_screen ? engine::kScreenCentre : to_vec(actor.position),
+  engine::Node& parent = actor.on_screen ? screen_ : map_;
+  const engine::Place place{actor.on_screen ? engine::kScreenCentre : to_vec(actor.position),
                             actor.z};
   engine::Sprite*& sprite = figures_[{Figure::Kind::kActor, actor.number}];
   if (sprite) sprite->remove();

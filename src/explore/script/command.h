@@ -45,7 +45,7 @@ struct Night { Timing timing; };
 struct Roar { Timing timing; };
 
 // ---- Figures ----
-struct Create { Actor actor; bool on_screen = false; bool clear = false; bool strides = false; };
+struct Create { Actor actor; bool clear = false; bool strides = false; };
 struct Face { Figure who; Direction way; };
 struct Place { Figure who; MapPoint at; };
 struct Order { Figure who; int z; };

@@ -137,8 +137,8 @@ Create parse_create(Words& in) {
   Actor& actor = create.actor;
   actor.number = who.number;
   actor.look = in.text();
-  create.on_screen = in.take("screen");
-  if (!create.on_screen) actor.position = in.point();
+  actor.on_screen = in.take("screen");
+  if (!actor.on_screen) actor.position = in.point();
   in.expect("z");
   actor.z = in.number();
   for (size_t before = 0; before != in.left();) {  // The options come in any order.

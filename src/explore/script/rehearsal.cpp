@@ -122,7 +122,7 @@ class Run {
   void apply(const Create& create) {
     add(create.actor);
     const MapPoint at = create.actor.position;
-    if (!create.on_screen) move({Figure::Kind::kActor, create.actor.number}, at, at);
+    if (!create.actor.on_screen) move({Figure::Kind::kActor, create.actor.number}, at, at);
   }
   void apply(const UseHandler& use) {
     handler_ = &script_.handlers.at(use.name);
