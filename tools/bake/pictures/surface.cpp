@@ -41,6 +41,12 @@ void pair_pixels(cairo_surface_t* surface, GdkPixbuf* pixbuf, Visit visit) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// The font matcher under the SVG renderer keeps what it has matched until the process ends, which
+// the leak checker would otherwise report after every test that draws words.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+
 Surface blank_surface(int width, int height) {
   return Surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
 }
