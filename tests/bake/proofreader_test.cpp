@@ -7,34 +7,61 @@
 namespace bake {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-std::vector<std::string> problems_of(const std::string& steps) {
+std::vector<std::string> problems_of(const std::string& steps,
+                                     tarnwick::Script script = tarnwick::Script::kTown) {
   const std::string text = "conversation 1\n" + steps;
   const tarnwick::Screenplay play({.name = "test.txt", .text = text});
   Report report;
   Proofreader proofreader(Folders::of_this_build().assets / "typeface.ttf", report);
-  for (const auto& step : play.conversations().front().steps) {
-    proofreader.read(tarnwick::Script::kTown, step);
-  }
+  for (const auto& step : play.conversations().front().steps) proofreader.read(script, step);
   proofreader.check_variety();
   return report.problems();
 }
 
+std::string repeated(std::string_view piece, int times) {
+  std::string all;
+  for (int each = 0; each < times; ++each) all += piece;
+  return all;
+}
+
 TEST(Proofreader, FindsEachKindOfFault) {
   EXPECT_THAT(problems_of("1 Pino sad voice=p1\n あ|い\n A|B|C\n"), ElementsAre());
+  const std::string long_english = "A wordy page, not short at all.";
   const std::pair<std::string, std::string> cases[] = {
       {"1\n あ|い|う\n A\n", "at most 2 lines"},
+      {"1\n " + repeated("い", 22) + "\n A\n", "Japanese text is at most 2 lines of 21"},
+      {"1\n " + repeated("い", 21) + "|" + repeated("い", 21) + "\n A\n", "123 bytes"},
+      {"1\n あ\n A|B|C|D\n", "English text is at most 3 lines"},
       {"1\n あ!\n A\n", "full-width"},
       {"1\n あ\n " + std::string(30, 'W') + "\n", "too wide"},
       {"1\n 한\n A\n", "typeface lacks"},
       {"1 Mayor sad\n あ\n A\n", "needs a portrait"},
+      {"1 Pino break\n", "a break has no speaker"},
       {"1 voice=p1\n あ\n A\n2 voice=p1\n い\n A\n", "already says"},
-      {"1\n あ\n The same long line, twice.\n2\n い\n The same long line, twice.\n", "differ"}};
+      {"1\n あ\n The same long line, twice.\n2\n い\n The same long line, twice.\n", "differ"},
+      {"1\n あ\n " + long_english + "\n2\n あ\n " + long_english + " Twice.\n", "differ"}};
   for (const auto& [steps, complaint] : cases) {
-    EXPECT_THAT(problems_of(steps), ElementsAre(HasSubstr(complaint)));
+    EXPECT_THAT(problems_of(steps), Contains(HasSubstr(complaint))) << steps;
   }
+}
+
+TEST(Proofreader, TownspeopleSpeakTextOnly) {
+  EXPECT_THAT(problems_of("1\n -\n -\n2\n あ\n A\n", tarnwick::Script::kPeople), ElementsAre());
+  for (const std::string steps : {"1 Pino\n あ\n A\n", "1 music=e01\n あ\n A\n"}) {
+    EXPECT_THAT(problems_of(steps, tarnwick::Script::kPeople),
+                ElementsAre(HasSubstr("townspeople have text only")))
+        << steps;
+  }
+}
+
+TEST(Proofreader, CountsLettersNotBytesForTheLongerPages) {
+  // Twenty letters, the last an ellipsis of three bytes: a short page, which may repeat.
+  const std::string twenty = "Wait, wait, wait...\xE2\x80\xA6";
+  EXPECT_THAT(problems_of("1\n あ\n " + twenty + "\n2\n い\n " + twenty + "\n"), ElementsAre());
 }
 
 }  // namespace

@@ -81,24 +81,10 @@ class ExplorationCheck {
       sounds_.emplace(sound.file, opening.line.place());
     }
     want_pictures(run, opening);
-    check_pages(run, opening);
-  }
-
-  /// No page that the player reads is blank, and the talk is not cut off before its last line.
-  void check_pages(const script::Rehearsal& run, const script::Opening& opening) {
-    const auto says_something = [&](int number) {
-      const Page page = *dialogue_page(opening, number);
-      return page != Page{} && !page.is_break();
-    };
     if (!dialogue_page(opening, 1)) return;
-    for (const int number : run.pages_read) {
-      if (says_something(number)) continue;
-      return report_.problem("{}: page {} shows an empty window", opening.line.place(), number);
-    }
-    const int beyond = *run.pages.rbegin() + 1;
-    if (beyond > opening.last_page && says_something(beyond)) {
-      report_.problem("{}: page {} is never reached", opening.line.place(), beyond);
-    }
+    check_pages(
+        run, opening.last_page, [&](int step) { return *dialogue_page(opening, step); },
+        opening.line.place(), report_);
   }
 
   void want_pictures(const script::Rehearsal& run, const script::Opening& opening) {
@@ -154,6 +140,23 @@ class ExplorationCheck {
 };
 
 }  // namespace
+
+void check_pages(const script::Rehearsal& run, int last_page, const PageLookup& page,
+                 std::string_view place, Report& report) {
+  const auto says_something = [&](int step) {
+    const Page shown = page(step);
+    return shown != Page{} && !shown.is_break();
+  };
+  for (const int step : run.pages_read) {
+    if (says_something(step)) continue;
+    return report.problem("{}: page {} shows an empty window", place, step);
+  }
+  if (run.pages.empty()) return;
+  const int beyond = *run.pages.rbegin() + 1;
+  if (beyond > last_page && says_something(beyond)) {
+    report.problem("{}: page {} is never reached", place, beyond);
+  }
+}
 
 void check_exploration(const Folders& folders, Report& report) {
   ExplorationCheck check(report);

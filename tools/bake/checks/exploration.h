@@ -2,10 +2,23 @@
 // dialogue and against the baked files. Whether the maps can be walked is the maps' own check.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "bake/folders.h"
 #include "bake/report.h"
+#include "explore/script/rehearsal.h"
+#include "scripts/page.h"
 
 namespace bake {
+
+/// The page that a conversation shows at a step, as its script answers.
+using PageLookup = std::function<tarnwick::Page(int step)>;
+
+/// Every step that the scene shows is written, the others being closing steps on which the scene
+/// acts alone; and no written line lies beyond the last step that the scene asks for.
+void check_pages(const tarnwick::script::Rehearsal& run, int last_page, const PageLookup& page,
+                 std::string_view place, Report& report);
 
 void check_exploration(const Folders& folders, Report& report);
 

@@ -106,7 +106,7 @@ void Proofreader::read(Script script, const Step& step) {
   for (const std::string* text : {&page.japanese, &page.english}) {
     for (const auto line : base::split(*text, '\n')) check_fit(step.line, base::trim(line));
   }
-  if (page.english.size() > kLongPageLetters) {
+  if (base::characters(page.english).size() > kLongPageLetters) {
     ++long_pages_;
     long_japanese_.insert(page.japanese);
     long_english_.insert(page.english);
