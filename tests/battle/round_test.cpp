@@ -174,6 +174,15 @@ TEST_F(Rounds, EnemiesAimOnlyAtThoseWhoStand) {
   }
 }
 
+TEST_F(Rounds, ASweepIsToldOnlyWhenItStrikesTheLeader) {
+  for (const bool leader_stands : {true, false}) {
+    Fight fight = against({937});
+    teach(fight, 5, casting(201));
+    if (!leader_stands) fight.Death_St_Reset(kLeader);
+    EXPECT_EQ(act(fight, 5).ends_with("Everyone took damage."), leader_stands);
+  }
+}
+
 TEST_F(Rounds, EnemiesCanDefendHealAndRevive) {
   Fight fight = against({926, 932});
   teach(fight, 5, {.command = Command::kDefend});

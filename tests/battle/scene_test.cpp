@@ -130,6 +130,16 @@ TEST_F(BattleScene, ATapOnAFighterDoesNotHurryARound) {
   EXPECT_FALSE(sees_text("is defensing!"));
 }
 
+TEST_F(BattleScene, OrdersLeftUndoneAreClearedWhenTheFightIsDecided) {
+  strengthen_everyone();
+  store.set(key::member, kMaxPartySize);
+  meet_on_the_field();
+  push("battle_eattack.png");
+  EXPECT_TRUE(sees_text("Attack→"));
+  tap_until([this] { return phase() == Phase::kEnding; });
+  EXPECT_FALSE(sees_text("Attack→"));
+}
+
 TEST_F(BattleScene, JinglesHoldOffTapsUnlessTheVictorySoundIsOff) {
   strengthen_everyone();
   store.set(key::exp(Character::kPino), 15);
