@@ -61,6 +61,8 @@ TEST_F(Rounds, ARevivalRaisesOnlyTheFallenAndLeavesNoTraceOnTheNextAction) {
   fight[4].now_mp = 99;
   EXPECT_THAT(act(fight, 4, cast(9, 3)), EndsWith("\nThere was no effect."));
   fight.Death_St_Reset(3);
+  EXPECT_THAT(act(fight, 4, cast(1, 3)), EndsWith("\nThere was no effect."));
+  EXPECT_EQ(fight[3].now_hp, 0);
   act(fight, 4, cast(9, 3));
   EXPECT_EQ(fight[3].now_hp, 20);
   EXPECT_EQ(fight[3].order.command, Command::kLostTurn);
