@@ -19,6 +19,12 @@ constexpr int kAboveAll = 100;
 
 void Ending::start() {
   if (fight_.outcome() == Outcome::kFled) return return_to_map();
+  // Orders that were not carried out would still name the fallen enemies.
+  for (const Slot member : fight_.standing_members()) {
+    fight_[member].order.command = Command::kUnset;
+    fight_[member].label.clear();
+  }
+  screen_.refresh(fight_.fighters);
   if (fight_.outcome() == Outcome::kWon) {
     screen_.Set_Mes_Pos(victory_.emplace(fight_).reward_message());
     Common(game_).bgm_select("0");

@@ -45,6 +45,17 @@ TEST_F(Encounter, SubMapsHaveTheirOwnListsAndOtherMapsAFallback) {
   EXPECT_EQ(line_ups(145, 1).size(), 10U);
 }
 
+TEST_F(Encounter, AStoryStageWithoutAFightOfItsOwnGetsTheFallback) {
+  store.set(key::story_flg, 50);
+  store.set(key::event_battle, 1);
+  const Fight fight(store, random);
+  EXPECT_THAT(fight.fighters.enemies(), ElementsAre(5, 6, 7));
+  EXPECT_EQ(fight[kFirstEnemy].name, "Sobakurage");
+  const WayBack way = Battle_Retuen(store);
+  EXPECT_EQ(way.scene, MapKind::kDungeon);
+  EXPECT_EQ(way.entry, 0);
+}
+
 TEST_F(Encounter, TheOpeningFightsBringTheirOwnPartiesInTurn) {
   store.set(key::member, 1);
   store.set(key::story_flg, 3);

@@ -63,8 +63,10 @@ void expect_in_range(const Store& store) {
       EXPECT_LE(store.get(now), store.get(most));
     }
   }
+  EXPECT_LE(store.get(key::pc_item_cnt), store.get(key::max_item));
   for (int item = 1; item <= 31; ++item) {
     EXPECT_GE(store.get(key::stock_item(item)), 0);
+    EXPECT_LE(store.get(key::stock_item(item)), store.get(key::max_stock_item));
     EXPECT_EQ(store.get(key::stock_item(item)) > 0, bag_place_of(store, item).has_value()) << item;
   }
 }
@@ -112,7 +114,7 @@ TEST(RandomFights, WithRandomTouches) {
   const auto first = static_cast<std::uint64_t>(
       GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() * 1000 : 0);
   drive::Player player(first);
-  for (std::uint64_t seed = first; seed < first + 100 && !HasFailure(); ++seed) {
+  for (std::uint64_t seed = first; seed < first + 1000 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
     base::Random random(seed);
     make_up_battle(player.store, random);

@@ -61,6 +61,8 @@ TEST_F(Rounds, ARevivalRaisesOnlyTheFallenAndLeavesNoTraceOnTheNextAction) {
   fight[4].now_mp = 99;
   EXPECT_THAT(act(fight, 4, cast(9, 3)), EndsWith("\nThere was no effect."));
   fight.Death_St_Reset(3);
+  EXPECT_THAT(act(fight, 4, cast(1, 3)), EndsWith("\nThere was no effect."));
+  EXPECT_EQ(fight[3].now_hp, 0);
   act(fight, 4, cast(9, 3));
   EXPECT_EQ(fight[3].now_hp, 20);
   EXPECT_EQ(fight[3].order.command, Command::kLostTurn);
@@ -171,6 +173,15 @@ TEST_F(Rounds, EnemiesAimOnlyAtThoseWhoStand) {
     Fight fight = against({1});
     for (const Slot slot : {1, 2, 4}) fight.Death_St_Reset(slot);
     EXPECT_THAT(act(fight, 5), HasSubstr(fight[3].name + " received"));
+  }
+}
+
+TEST_F(Rounds, ASweepIsToldOnlyWhenItStrikesTheLeader) {
+  for (const bool leader_stands : {true, false}) {
+    Fight fight = against({937});
+    teach(fight, 5, casting(201));
+    if (!leader_stands) fight.Death_St_Reset(kLeader);
+    EXPECT_EQ(act(fight, 5).ends_with("Everyone took damage."), leader_stands);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "core/keys.h"
 #include "core/stats.h"
 #include "drive/player.h"
+#include "explore/map_tables.h"
 
 namespace tarnwick::battle {
 namespace {
@@ -64,8 +65,12 @@ TEST_F(BattleScene, EveryStoryBattleIsWonByTapsAndLeadsToItsEntry) {
     store.set(key::battle_flg, 0);
     enter(SceneId::kBattle);
     fight_it_out();
-    EXPECT_EQ(scene_id(), story == 3 ? SceneId::kTown : SceneId::kDungeon);
-    EXPECT_EQ(store.get(key::lastmap), story == 3 ? 3 : 100 + entry / 100);
+    const MapKind kind = story == 3 ? MapKind::kTown : MapKind::kDungeon;
+    EXPECT_EQ(scene_id(), scene_of(kind));
+    const MapEntry* way_in = map_tables(kind).find_entry(entry);
+    ASSERT_NE(way_in, nullptr);
+    EXPECT_EQ(store.get(key::lastmap), way_in->map);
+    EXPECT_EQ(store.get(key::kai), way_in->area);
     EXPECT_EQ(store.get(key::event_battle), 0);
   }
   EXPECT_EQ(store.get(key::mapflg(3)), 4);
@@ -128,6 +133,16 @@ TEST_F(BattleScene, ATapOnAFighterDoesNotHurryARound) {
   EXPECT_TRUE(sees_text("is defensing!"));
   tap(kFreeSpot);
   EXPECT_FALSE(sees_text("is defensing!"));
+}
+
+TEST_F(BattleScene, OrdersLeftUndoneAreClearedWhenTheFightIsDecided) {
+  strengthen_everyone();
+  store.set(key::member, kMaxPartySize);
+  meet_on_the_field();
+  push("battle_eattack.png");
+  EXPECT_TRUE(sees_text("Attack→"));
+  tap_until([this] { return phase() == Phase::kEnding; });
+  EXPECT_FALSE(sees_text("Attack→"));
 }
 
 TEST_F(BattleScene, JinglesHoldOffTapsUnlessTheVictorySoundIsOff) {

@@ -1,4 +1,6 @@
 // An enemy's turn: what it chooses, whom it picks, and its blows and spells.
+#include <algorithm>
+
 #include "battle/rules/formulas.h"
 #include "battle/rules/turn.h"
 #include "core/spells.h"
@@ -19,7 +21,10 @@ void strike(Turn& turn, const BattleSpell* spell, Impact impact) {
   const bool deadly = impact == Impact::kDeadly;
   const std::vector<Slot> victims = turn.within_scope(fight.standing_members());
   const bool sweeping = turn.actor.order.scope == Scope::kSide;
-  if (sweeping) turn.add_line(fight.text("all_took_damage"));
+  // A sweep is told with the leader's hit, so it passes unsaid once the leader has fallen.
+  if (sweeping && std::ranges::count(victims, kLeader) > 0) {
+    turn.add_line(fight.text("all_took_damage"));
+  }
 
   std::vector<Figure> figures;
   for (const Slot slot : victims) {
