@@ -65,20 +65,29 @@ TEST_F(PictureChecks, NameEveryKindOfPictureOfTheWrongSize) {
       3, 2);
   blanks("enemy901.png", 400, 600);
   // Of pictures that follow each other, the first sets the size.
-  blanks("pc20_1.png hikari1.png kaminari1.png kaihuku1.png sr1_0.png", 5, 5);
-  blanks("pc20_2.png hikari2.png kaminari2.png kaihuku2.png sr1_1.png", 5, 6);
+  blanks("pc20_1.png hikari1.png kaminari1.png kaihuku1.png sr1_0.png takara1.png", 5, 5);
+  blanks("pc20_2.png hikari2.png kaminari2.png kaihuku2.png sr1_1.png takara2.png", 5, 6);
   const std::vector<std::string> problems = check_pictures();
-  for (const char* complaint :
-       {"pc1_1.png is 3 x 2, not 48 x 96", "npc51_1.png is 3 x 2, not 192 x 192",
-        "area1.jpg is 3 x 2, not 720 x 1472", "hikari.png is 3 x 2, not 90 x 360",
-        "pc_event1.png is 3 x 2, not 720 x 640", "face1_1.png is 3 x 2, not 720 x 640",
-        "enemy1.png is 3 x 2, not 250 x 400", "enemy901.png is 400 x 600, larger than 380 x 580",
-        "enemy919.png is 3 wide, not filling the stage's 720",
-        "battle_area1.jpg is 3 x 2, not 720 x 694", "critical1.jpg is 3 x 2, not 720 x 320",
-        "gameover.jpg is 3 x 2, not 720 x 1280", "ef30_1.png is 3 x 2, not 360 x 460",
-        "ef99_1.png is 3 x 2, not 350 x 220", "pc20_2.png is 5 x 6, unlike pc20_1.png at 5 x 5",
-        "hikari2.png is 5 x 6, unlike hikari1.png", "kaminari2.png is 5 x 6, unlike kaminari1.png",
-        "kaihuku2.png is 5 x 6, unlike kaihuku1.png", "sr1_1.png is 5 x 6, unlike sr1_0.png"}) {
+  for (const char* complaint : {"pc1_1.png is 3 x 2, not 48 x 96",
+                                "npc51_1.png is 3 x 2, not 192 x 192",
+                                "area1.jpg is 3 x 2, not 720 x 1472",
+                                "hikari.png is 3 x 2, not 90 x 360",
+                                "pc_event1.png is 3 x 2, not 720 x 640",
+                                "face1_1.png is 3 x 2, not 720 x 640",
+                                "enemy1.png is 3 x 2, not 250 x 400",
+                                "enemy901.png is 400 x 600, larger than 380 x 580",
+                                "enemy919.png is 3 wide, not filling the stage's 720",
+                                "battle_area1.jpg is 3 x 2, not 720 x 694",
+                                "critical1.jpg is 3 x 2, not 720 x 320",
+                                "gameover.jpg is 3 x 2, not 720 x 1280",
+                                "ef30_1.png is 3 x 2, not 360 x 460",
+                                "ef99_1.png is 3 x 2, not 350 x 220",
+                                "pc20_2.png is 5 x 6, unlike pc20_1.png at 5 x 5",
+                                "hikari2.png is 5 x 6, unlike hikari1.png",
+                                "kaminari2.png is 5 x 6, unlike kaminari1.png",
+                                "kaihuku2.png is 5 x 6, unlike kaihuku1.png",
+                                "sr1_1.png is 5 x 6, unlike sr1_0.png",
+                                "takara2.png is 5 x 6, unlike takara1.png"}) {
     EXPECT_THAT(problems, Contains(HasSubstr(complaint))) << complaint;
   }
   // What is of the right size is not blamed.

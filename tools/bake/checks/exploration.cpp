@@ -58,6 +58,8 @@ class ExplorationCheck {
                              "area1.jpg", "takara1.png", "takara2.png"}) {
       pictures_.emplace(name, "the map scene");
     }
+    // An opened chest takes the place of the closed one.
+    sequences_.emplace_back(std::vector<std::string>{"takara1.png", "takara2.png"}, "the chests");
     for (const auto name : {sound::kFanfare, sound::kNight, sound::kRoar, sound::kHealing}) {
       sounds_.emplace(name, "the map scene");
     }
