@@ -78,10 +78,13 @@ void check_story_battles(Report& report) {
 
 void check_pictures(const Folders& folders, Report& report) {
   for (const Vessel& vessel : vessels()) {
+    std::vector<std::string> frames;
     for (int code = frame::kDown; code <= frame::kLast; ++code) {
-      require_picture(fmt::format("{}_{}.png", vessel.look, code), vessel.line.place(), folders,
-                      report);
+      frames.push_back(fmt::format("{}_{}.png", vessel.look, code));
+      require_picture(frames.back(), vessel.line.place(), folders, report);
     }
+    // It turns and rocks in place, so every frame has the same middle.
+    require_one_size(frames, vessel.line.place(), folders, report);
   }
   for (const MapEntry& entry : map_tables(MapKind::kField).entries) {
     require_picture(area_map_picture(entry.map, entry.area), entry.line.place(), folders, report);

@@ -58,10 +58,13 @@ class ExplorationCheck {
                              "area1.jpg", "takara1.png", "takara2.png"}) {
       pictures_.emplace(name, "the map scene");
     }
+    // An opened chest takes the place of the closed one.
+    sequences_.emplace_back(std::vector<std::string>{"takara1.png", "takara2.png"}, "the chests");
     for (const auto name : {sound::kFanfare, sound::kNight, sound::kRoar, sound::kHealing}) {
       sounds_.emplace(name, "the map scene");
     }
     for (const auto& [name, asker] : pictures_) require_picture(name, asker, folders, report_);
+    for (const auto& [names, asker] : sequences_) require_one_size(names, asker, folders, report_);
     for (const auto& [name, asker] : sounds_) require_sound(name, asker, folders, report_);
   }
 
@@ -105,12 +108,29 @@ class ExplorationCheck {
       }
       want_actor(turned, opening.line);
     }
+    // The numbered pictures that one figure shows in turn are the frames of one animation.
+    std::map<std::pair<script::Figure, std::string>, std::vector<std::string>> turns;
+    for (const auto& create : run.all<script::Create>()) {
+      if (create.actor.is_character() || create.actor.frames > 0) continue;
+      const script::Figure who{script::Figure::Kind::kActor, create.actor.number};
+      turns[{who, unnumbered(create.actor.look)}].push_back(create.actor.look);
+    }
     for (const auto& picture : run.all<script::Picture>()) {
       pictures_.emplace(picture.file, opening.line.place());
+      turns[{picture.who, unnumbered(picture.file)}].push_back(picture.file);
+    }
+    for (const auto& [key, names] : turns) {
+      if (names.size() > 1) sequences_.emplace_back(names, opening.line.place());
     }
     for (const auto& cycle : run.all<script::Cycle>()) {
       want_frames(cycle.pattern, 1, cycle.frames, opening.line);
     }
+  }
+
+  /// The name with its numbers left out: "sr_.png" for "sr2_13.png".
+  static std::string unnumbered(std::string name) {
+    std::erase_if(name, [](char letter) { return letter >= '0' && letter <= '9'; });
+    return name;
   }
 
   void want_actor(const Actor& actor, const base::Line& line) {
@@ -128,15 +148,21 @@ class ExplorationCheck {
     }
   }
 
+  /// Frames that follow each other, so they also share a size.
   void want_frames(std::string_view pattern, int first, int count, const base::Line& line) {
+    std::vector<std::string> frames;
     for (int number = first; number < first + count; ++number) {
-      pictures_.emplace(script::cycle_picture(pattern, number), line.place());
+      frames.push_back(script::cycle_picture(pattern, number));
+      pictures_.emplace(frames.back(), line.place());
     }
+    if (frames.size() > 1) sequences_.emplace_back(std::move(frames), line.place());
   }
 
   Report& report_;
   Wanted pictures_;
   Wanted sounds_;
+  /// Pictures that should share one size, with the place that shows them in turn.
+  std::vector<std::pair<std::vector<std::string>, std::string>> sequences_;
 };
 
 }  // namespace

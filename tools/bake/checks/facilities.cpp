@@ -141,7 +141,12 @@ void check_assets(const Folders& folders, Report& report) {
     picture(fmt::format("gps_spot_title{}.png", spot));
     picture(fmt::format("gps_setu{}.jpg", spot));
   }
-  for (const engine::Frame& frame : circle_frames()) picture(frame.picture);
+  std::vector<std::string> circle;
+  for (const engine::Frame& frame : circle_frames()) {
+    picture(frame.picture);
+    circle.push_back(frame.picture);
+  }
+  require_one_size(circle, kAsker, folders, report);
   for (const char* name : {"buysell", "mjin", "rare", "sosei", "yado"}) {
     require_sound(fmt::format("se_{}.mp3", name), kAsker, folders, report);
   }

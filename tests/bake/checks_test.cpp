@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "bake/checks/checks.h"
+#include "bake/pictures/bake_pictures.h"
+#include "base/files.h"
+
+namespace bake {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The checks of the pictures, run over baked pictures that are missing or of the wrong size.
+class PictureChecks : public testing::Test {
+ protected:
+  /// Bakes a blank picture of that size for each name.
+  void blanks(const std::string& names, int width, int height) {
+    const std::string source = fmt::format(
+        R"(<pictures><for file="{}"><picture name="{{file}}" width="{}" height="{}"/></for></pictures>)",
+        names, width, height);
+    write(folders_.content / "pictures" / fmt::format("blanks{}.svg", ++sources_), source);
+    Report report;
+    pictures::bake_pictures(folders_, report);
+    ASSERT_THAT(report.problems(), IsEmpty());
+  }
+
+  std::vector<std::string> check_pictures() {
+    Report report;
+    for (const char* area : {"characters", "battle", "exploration", "dungeons", "facilities"}) {
+      check(area, folders_, report);
+    }
+    return report.problems();
+  }
+
+  base::TemporaryFolder project_;
+  Folders folders_{project_.path(), project_.path() / "content", project_.path() / "assets"};
+  int sources_ = 0;
+};
+
+TEST_F(PictureChecks, NameEveryKindOfPictureThatIsMissing) {
+  const std::vector<std::string> problems = check_pictures();
+  // A walker, a large sheet, a pose, a boat and a ship, a prop and a chest, a veil and the
+  // sparkle; a portrait and an expression; enemies of a row, a leader and a giant; a landscape,
+  // a cut-in and the game over; an effect on an enemy and on a member; a map effect; the staff
+  // roll's slides and insets.
+  for (const char* name :
+       {"pc1_1.png",    "npc1_1.png",    "npc51_1.png",      "pc1_17.png",    "pc20_1.png",
+        "pc21_1.png",   "ship3.png",     "hoya.png",         "takara1.png",   "area1.jpg",
+        "hikari.png",   "pc_event1.png", "face1_1.png",      "enemy1.png",    "enemy901.png",
+        "enemy919.png", "enemy937.png",  "battle_area1.jpg", "critical1.jpg", "gameover.jpg",
+        "ef30_1.png",   "ef99_1.png",    "hikari1.png",      "kaminari1.png", "mjb1.png",
+        "sr1_0.png",    "sr1_21.png",    "sr2_1.jpg",        "sr2_2_1.png",   "sr2_14.png"}) {
+    EXPECT_THAT(problems, Contains(HasSubstr(fmt::format(" {} is missing", name)))) << name;
+  }
+}
+
+TEST_F(PictureChecks, NameEveryKindOfPictureOfTheWrongSize) {
+  blanks(
+      "pc1_1.png npc51_1.png area1.jpg hikari.png pc_event1.png face1_1.png enemy1.png "
+      "enemy919.png battle_area1.jpg critical1.jpg gameover.jpg ef30_1.png ef99_1.png",
+      3, 2);
+  blanks("enemy901.png", 400, 600);
+  // Of pictures that follow each other, the first sets the size.
+  blanks("pc20_1.png hikari1.png kaminari1.png kaihuku1.png sr1_0.png takara1.png", 5, 5);
+  blanks("pc20_2.png hikari2.png kaminari2.png kaihuku2.png sr1_1.png takara2.png", 5, 6);
+  const std::vector<std::string> problems = check_pictures();
+  for (const char* complaint : {"pc1_1.png is 3 x 2, not 48 x 96",
+                                "npc51_1.png is 3 x 2, not 192 x 192",
+                                "area1.jpg is 3 x 2, not 720 x 1472",
+                                "hikari.png is 3 x 2, not 90 x 360",
+                                "pc_event1.png is 3 x 2, not 720 x 640",
+                                "face1_1.png is 3 x 2, not 720 x 640",
+                                "enemy1.png is 3 x 2, not 250 x 400",
+                                "enemy901.png is 400 x 600, larger than 380 x 580",
+                                "enemy919.png is 3 wide, not filling the stage's 720",
+                                "battle_area1.jpg is 3 x 2, not 720 x 694",
+                                "critical1.jpg is 3 x 2, not 720 x 320",
+                                "gameover.jpg is 3 x 2, not 720 x 1280",
+                                "ef30_1.png is 3 x 2, not 360 x 460",
+                                "ef99_1.png is 3 x 2, not 350 x 220",
+                                "pc20_2.png is 5 x 6, unlike pc20_1.png at 5 x 5",
+                                "hikari2.png is 5 x 6, unlike hikari1.png",
+                                "kaminari2.png is 5 x 6, unlike kaminari1.png",
+                                "kaihuku2.png is 5 x 6, unlike kaihuku1.png",
+                                "sr1_1.png is 5 x 6, unlike sr1_0.png",
+                                "takara2.png is 5 x 6, unlike takara1.png"}) {
+    EXPECT_THAT(problems, Contains(HasSubstr(complaint))) << complaint;
+  }
+  // What is of the right size is not blamed.
+  blanks("pc1_2.png", 48, 96);
+  EXPECT_FALSE(std::ranges::any_of(check_pictures(), [](const std::string& problem) {
+    return problem.find(" pc1_2.png ") != std::string::npos;
+  }));
+}
+
+}  // namespace
+}  // namespace bake
