@@ -81,11 +81,19 @@ TEST(Arrival, ATownsBattleDoesNotLeadTheNextDungeonAstray) {
 }
 
 TEST(Arrival, AnUnknownEntryIsAnErrorAndChangesNothing) {
-  Store store;
-  store.set(key::start_pos, 11);
-  store.set(key::data_load, true);
-  EXPECT_THROW(std::ignore = take_arrival(store, MapKind::kTown), base::DataError);
-  EXPECT_TRUE(store.get(key::data_load));
+  // A town's gap; the spare cave's numbers that have no start; past the last dungeon; past the
+  // last area of the field.
+  for (const auto& [kind, entry] : {std::pair{MapKind::kTown, 11},
+                                    {MapKind::kDungeon, 50},
+                                    {MapKind::kDungeon, 4600},
+                                    {MapKind::kField, 2000}}) {
+    SCOPED_TRACE(entry);
+    Store store;
+    store.set(key::start_pos, entry);
+    store.set(key::data_load, true);
+    EXPECT_THROW(std::ignore = take_arrival(store, kind), base::DataError);
+    EXPECT_TRUE(store.get(key::data_load));
+  }
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // What dungeons and the field add to the map scene: encounters, chests, crystals, spells, boats.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "app/touch_spots.h"
@@ -237,6 +240,21 @@ TEST_F(Wilds, OnWaterThePartyIsOneVessel) {
   }
   enter(MapKind::kField, 6);
   EXPECT_TRUE(sees_picture("pc2_1.png"));
+}
+
+TEST_F(Wilds, OnLandAPartyOfFourWalksAsFour) {
+  store.set(key::member, 4);
+  for (int position = 2; position <= 4; ++position) store.set(key::member_at(position), position);
+  store.set(key::debugmode, true);
+  enter(MapKind::kField, 6);
+  // Each follower turns where the one before him turned: the last one after four steps.
+  step(kRight, 4);
+  const auto seen = [&](int character) {
+    return std::ranges::any_of(std::array{13, 14, 15, 16}, [&](int frame) {
+      return sees_picture(fmt::format("pc{}_{}.png", character, frame));
+    });
+  };
+  for (int character = 1; character <= 4; ++character) EXPECT_TRUE(seen(character)) << character;
 }
 
 }  // namespace
