@@ -66,7 +66,8 @@ void need_portraits(Needs& needs) {
 
 void check_characters(const Folders& folders, Report& report) {
   Needs needs = {{"hikari.png", {kSparkleSheet, "the treasure sparkle"}}};
-  for (const char* veil : {"area1.jpg", "area5.png", "area7.png"}) {
+  for (const char* veil : {"area1.jpg", "area5.png", "area7.png", "veil_dusk.png", "veil_night.png",
+                           "veil_dark.png"}) {
     needs.try_emplace(veil, Need{kVeil, "the veils"});
   }
   need_walkers(needs);
