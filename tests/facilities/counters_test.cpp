@@ -1,9 +1,13 @@
-// Every page of every counter keeps its buttons apart and on the screen, in both languages.
+// Every page of every counter keeps its buttons apart and on the screen, in both languages, and no
+// run of touches leaves the player stuck at a counter.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "base/random.h"
+#include "core/bag.h"
 #include "core/keys.h"
 #include "drive/player.h"
+#include "engine/button.h"
 #include "support/layout.h"
 
 namespace tarnwick {
@@ -11,9 +15,9 @@ namespace {
 
 constexpr engine::Vec2 kAnywhere{20, 1250};
 
-class FacilityLayout : public testing::TestWithParam<int>, public drive::Player {
+class Counters : public testing::TestWithParam<int>, public drive::Player {
  protected:
-  FacilityLayout() {
+  Counters() {
     new_game();
     store.set(key::english, GetParam());
     store.set(key::story_flg, 50);
@@ -41,7 +45,7 @@ class FacilityLayout : public testing::TestWithParam<int>, public drive::Player 
   }
 };
 
-TEST_P(FacilityLayout, TheInnAndTheChurch) {
+TEST_P(Counters, TheInnAndTheChurchKeepTheirButtonsApart) {
   store.set(key::member, 2);
   store.set(key::member_at(2), 2);
   store.set(key::now_hp(Character::kRavin), 0);
@@ -51,7 +55,7 @@ TEST_P(FacilityLayout, TheInnAndTheChurch) {
   walk({"shop_heal.png", "sc_btn2.png"});
 }
 
-TEST_P(FacilityLayout, TheShops) {
+TEST_P(Counters, TheShopsKeepTheirButtonsApart) {
   visit(183, {648, 912});
   walk({"shop_buy.png", "item_btn.png", "item_btn_pushed.png"});
   tap_until([&] { return sees_button("btn_yes.png"); });
@@ -61,7 +65,7 @@ TEST_P(FacilityLayout, TheShops) {
   walk({"shop_buy.png", "item_btn.png", "item_btn_pushed.png", "no1.png"});
 }
 
-TEST_P(FacilityLayout, TheQuestBoard) {
+TEST_P(Counters, TheQuestBoardKeepsItsButtonsApart) {
   store.set(key::quest(4), 1);
   visit(182, {696, 960});
   walk({"btn_yes.png"});
@@ -69,7 +73,7 @@ TEST_P(FacilityLayout, TheQuestBoard) {
   look("an achieved quest");
 }
 
-TEST_P(FacilityLayout, TheShrine) {
+TEST_P(Counters, TheShrineKeepsItsButtonsApart) {
   store.set(key::gps_point, 3);
   visit(9000, {552, 1632});
   tap_until([&] { return sees_button("gps_using.png"); });
@@ -77,7 +81,7 @@ TEST_P(FacilityLayout, TheShrine) {
   walk({"btn_no.png", "btn_modoru.png", "btn_modoru.png", "gps_itemlist.png"});
 }
 
-TEST_P(FacilityLayout, TheQuizCorner) {
+TEST_P(Counters, TheQuizCornerKeepsItsButtonsApart) {
   store.set(key::quiz_lv(1), 1);
   enter(SceneId::kQuiz);
   walk({"btn_start.png", "quiz_lv1.png"});
@@ -93,7 +97,48 @@ TEST_P(FacilityLayout, TheQuizCorner) {
   look("the result");
 }
 
-INSTANTIATE_TEST_SUITE_P(InBothLanguages, FacilityLayout, testing::Values(0, 1),
+TEST_P(Counters, RandomTouchesNeverStrandThePlayer) {
+  store.set(key::member, 2);
+  store.set(key::member_at(2), 2);
+  store.set(key::now_hp(Character::kRavin), 0);
+  store.set(key::gps_point, 5);
+  store.set(key::quest(4), 1);
+  for (const int item : {1, 4, 105, 203}) add_to_bag(store, item, 3);
+  const std::pair<int, MapPoint> counters[] = {{185, {888, 1008}}, {181, {648, 960}},
+                                               {183, {648, 912}},  {184, {648, 912}},
+                                               {182, {696, 960}},  {9000, {552, 1632}}};
+  base::Random finger(GetParam() + 1);
+  for (const auto& [entry, at] : counters) {
+    visit(entry, at);
+    for (int touch = 0; touch < 1000; ++touch) {
+      std::vector<engine::Button*> shown = buttons();
+      std::erase_if(
+          shown, [](const engine::Button* one) { return one->normal_picture() == "btn_menu.png"; });
+      if (shown.empty() || finger.chance(10)) {
+        tap(kAnywhere);
+        wait(0.3);
+        continue;
+      }
+      if (finger.chance(3)) wait(2);
+      tap(finger.one_of(shown)->screen_box().centre());
+    }
+    for (int tries = 0; tries < 100 && !can_walk(); ++tries) {
+      if (sees_button("btn_modoru.png")) {
+        push("btn_modoru.png");
+      } else if (sees_button("btn_no.png")) {
+        push("btn_no.png");
+      } else {
+        tap(kAnywhere);
+        wait(1);
+      }
+    }
+    EXPECT_TRUE(can_walk()) << "at " << entry << "\n" << describe_screen();
+    EXPECT_GE(store.get(key::gold), 0);
+    EXPECT_LE(bag_items(store).size(), store.get(key::max_item));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(InBothLanguages, Counters, testing::Values(0, 1),
                          [](const testing::TestParamInfo<int>& info) {
                            return info.param == 1 ? std::string("English")
                                                   : std::string("Japanese");
