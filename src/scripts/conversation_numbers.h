@@ -14,6 +14,9 @@ inline constexpr int kFirstHiddenItem = 300;
 inline constexpr int kLastTreasure = 399;
 inline constexpr int kHealingSpring = 517;
 inline constexpr int kFirstCouponGiver = 601;
+/// The numbers kept for coupon givers, whom no town has: its coupons are all in the menu.
+inline constexpr int kFirstCouponNumber = 600;
+inline constexpr int kLastCouponNumber = 649;
 
 /// Chests, hidden items and the ends of quests, in towns and dungeons alike.
 [[nodiscard]] constexpr bool is_treasure(int conversation) {

@@ -1,4 +1,5 @@
 // The field menu over the real map scenes, played by touch.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,6 +13,7 @@
 #include "engine/button.h"
 #include "engine/scene.h"
 #include "menu/menu_layer.h"
+#include "support/layout.h"
 
 namespace tarnwick {
 namespace {
@@ -287,21 +289,15 @@ TEST_F(FieldMenu, RederivesAMembersStatsAndRestartsTheMusicOnRequest) {
 TEST_F(FieldMenu, NoTwoButtonsOfAPageOverlapOrLeaveTheScreen) {
   store.set(key::pc_abi(kPino, 1), 11);
   for (const int item : {1, 105, 107}) add_to_bag(store, item);
-  open_in();
-  for (const char* way : {"menu_char_window", "btn_menu_soubi", "menu_swaku0", "btn_modoru",
-                          "btn_menu_mahou", "footer_menu_4", "btn_next", "btn_modoru",
-                          "footer_menu_5", "btn_next", "footer_menu_6", "footer_menu_1"}) {
-    push_all({way});
-    for (const engine::Button* one : buttons()) {
-      const engine::Rect box = one->screen_box();
-      EXPECT_TRUE(engine::kScreen.contains(box.origin) &&
-                  engine::kScreen.contains({box.right(), box.top()}))
-          << one->picture();
-      for (const engine::Button* other : buttons()) {
-        if (one == other || one->parent() == other || other->parent() == one) continue;
-        EXPECT_FALSE(box.overlaps(other->screen_box()))
-            << one->picture() << " and " << other->picture() << " after " << way;
-      }
+  for (const int english : {1, 0}) {
+    store.set(key::english, english);
+    open_in();
+    for (const char* way :
+         {"menu_char_window", "btn_menu_soubi", "menu_swaku0", "btn_modoru", "menu_swaku5",
+          "btn_modoru", "btn_menu_mahou", "footer_menu_4", "coupont1", "btn_menu_close", "btn_next",
+          "btn_modoru", "footer_menu_5", "btn_next", "footer_menu_6", "footer_menu_1"}) {
+      push_all({way});
+      EXPECT_THAT(layout_faults(*this), testing::IsEmpty()) << "after " << way << " " << english;
     }
   }
 }

@@ -18,9 +18,10 @@ constexpr engine::Vec2 kAccept{510, 180};
 QuantityPicker::QuantityPicker(engine::Node& parent, Game& game)
     : Node(parent),
       game_(game),
-      number_(add<engine::Button>({kNumber, 1}, "", "", [this] { PushNum(); })) {
-  // The plate round the small number counts too, as a finger would expect.
-  add<engine::Button>(kNumber, "shop_count.png", "", [this] { PushNum(); });
+      // The plate round the small number counts too, as a finger would expect, and holds it.
+      number_(add<engine::Button>(kNumber, "shop_count.png", "", [this] {
+                PushNum();
+              }).add<engine::Button>(engine::Place(), "", "", [this] { PushNum(); })) {
   ui::add_button(*this, kAccept, "btn_yes", [this] { PushKetei(); });
 }
 

@@ -48,6 +48,13 @@ class ExplorationCheck {
       if (!exit.sound.empty()) sounds_.emplace(exit.sound, exit.line.place());
     }
     for (const MapActor& row : tables.actors) want_actor(row.actor, row.line);
+    for (const TalkTarget& target : tables.talk_targets) {
+      if (target.conversation >= conversations::kFirstCouponNumber &&
+          target.conversation <= conversations::kLastCouponNumber) {
+        report_.problem("{}: coupons are not handed out, the menu lists them all",
+                        target.line.place());
+      }
+    }
     for (const MapPerson& person : tables.people) want_person(person);
     for (const script::Opening& opening : script::openings(kind)) check_conversation(opening);
   }

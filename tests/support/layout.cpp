@@ -1,0 +1,61 @@
+#include "support/layout.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "drive/player.h"
+#include "engine/button.h"
+#include "engine/scroll_view.h"
+
+namespace tarnwick {
+namespace {
+
+/// The part of a button that a finger can reach, or none when a list hides all of it.
+std::optional<engine::Rect> reachable_box(const engine::Button& button) {
+  engine::Rect box = button.screen_box();
+  for (const engine::Node* above = button.parent(); above; above = above->parent()) {
+    if (!dynamic_cast<const engine::ScrollView*>(above)) continue;
+    const engine::Rect edge = above->screen_box();
+    const float left = std::max(box.left(), edge.left());
+    const float bottom = std::max(box.bottom(), edge.bottom());
+    const float right = std::min(box.right(), edge.right());
+    const float top = std::min(box.top(), edge.top());
+    if (right <= left || top <= bottom) return std::nullopt;
+    box = {{left, bottom}, {right - left, top - bottom}};
+  }
+  return box;
+}
+
+bool holds(const engine::Node& outer, const engine::Node& inner) {
+  for (const engine::Node* above = inner.parent(); above; above = above->parent()) {
+    if (above == &outer) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> layout_faults(drive::Player& player) {
+  std::vector<std::string> faults;
+  const std::vector<engine::Button*> shown = player.buttons();
+  for (auto one = shown.begin(); one != shown.end(); ++one) {
+    const std::optional<engine::Rect> box = reachable_box(**one);
+    if (!box) continue;
+    if (!engine::kScreen.contains(box->origin) ||
+        !engine::kScreen.contains({box->right(), box->top()})) {
+      faults.push_back(fmt::format("{} leaves the screen", (*one)->picture()));
+    }
+    for (auto other = std::next(one); other != shown.end(); ++other) {
+      if (holds(**one, **other) || holds(**other, **one)) continue;
+      const std::optional<engine::Rect> other_box = reachable_box(**other);
+      if (other_box && box->overlaps(*other_box)) {
+        faults.push_back(fmt::format("{} and {} overlap", (*one)->picture(), (*other)->picture()));
+      }
+    }
+  }
+  return faults;
+}
+
+}  // namespace tarnwick
