@@ -16,3 +16,5 @@ pkg_check_modules(toml REQUIRED IMPORTED_TARGET tomlplusplus)
 pkg_check_modules(drawing REQUIRED IMPORTED_TARGET librsvg-2.0 cairo pangocairo libjpeg libpng)
 pkg_check_modules(sound REQUIRED IMPORTED_TARGET fluidsynth lame libebur128 sndfile)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+# Only for the tests, which make certificates of their own.
+pkg_check_modules(crypto REQUIRED IMPORTED_TARGET libcrypto)

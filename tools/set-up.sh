@@ -5,8 +5,13 @@ fail() {
   exit 1
 }
 
+# npm may come with a Node.js from elsewhere, and then any npm on PATH serves.
 listed_packages() {
-  (cd "$root" && grep -hv '^#' "$@")
+  if command -v npm >/dev/null; then
+    grep -v -e '^#' -e '^npm$' "$root/packages.txt"
+  else
+    grep -v '^#' "$root/packages.txt"
+  fi
 }
 
 # install_packages PACKAGE...: those that are missing.
@@ -33,17 +38,11 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# set_up PACKAGE_LIST...
 set_up() {
   local packages
-  mapfile -t packages < <(listed_packages "$@")
+  mapfile -t packages < <(listed_packages)
   install_packages "${packages[@]}"
   [ -f "$root/build/build.ninja" ] || cmake -S "$root" --preset release >/dev/null
-}
-
-set_up_voices() {
-  command -v npm >/dev/null || install_packages npm
-  "$root/tools/install-voices"
 }
 
 # build TARGET...

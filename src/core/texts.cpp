@@ -54,7 +54,8 @@ const QuestTexts& quest_texts(int quest) {
 }
 
 std::string intoochange(const Store& store, std::string_view text) {
-  if (is_english(store)) return std::string(text);
+  // Only the English setting itself keeps the digits; any other value widens them.
+  if (store.get(key::english) == 1) return std::string(text);
   constexpr std::array kDigits = {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"};
   std::string wide;
   for (const char letter : text) {

@@ -30,6 +30,9 @@ class Transfer {
     curl().easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
     curl().easy_setopt(handle_, CURLOPT_MAXREDIRS, kMostRedirects);
     curl().easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
+    // libcurl's defaults, stated so that no later change loosens them: a server proves its name.
+    curl().easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl().easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
     curl().easy_setopt(handle_, CURLOPT_TIMEOUT, kTransferSeconds);
     curl().easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);

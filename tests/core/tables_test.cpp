@@ -23,7 +23,11 @@ TEST(Texts, KeepTheirSpacesQuotesAndLineBreaks) {
   EXPECT_EQ(catalogue_text(400).japanese, "いらっしゃいませ。  \n旅籠へようこそ。");
   EXPECT_EQ(catalogue_text(411).english, "This table is for \"Hit & Brow\".\nDo you play games?");
   EXPECT_EQ(find_item(132).name.english, "Rod of Sage ");
-  EXPECT_EQ(intoochange(Store(), "1090G"), "１０９０G");
+  Store store;
+  for (const auto& [english, shown] : {std::pair{0, "１０９０G"}, {1, "1090G"}, {2, "１０９０G"}}) {
+    store.set(key::english, english);
+    EXPECT_EQ(intoochange(store, "1090G"), shown) << english;
+  }
 }
 
 TEST(Texts, TitlesChangeWithTheStoryInJapaneseAndWithTheClassInEnglish) {

@@ -21,7 +21,12 @@ print a
 case typing mistakes
 wait 1 2
 case no such button
-push none.png)";
+push none.png
+case a missing picture
+newgame
+set member1 9
+set debugtype 2
+enter developer-room)";
   std::string output;
   Tally tally;
   run_scenario({"s", kText}, {.print = [&](std::string_view text) { output += text; }}, tally);
@@ -29,9 +34,10 @@ push none.png)";
             "b \"x # \"y\"\"\n"
             "s:11: not so; found a is not set\n"
             "s:14: \"2\" is too much\n"
-            "s:16: 0 buttons none.png are visible\n");
+            "s:16: 0 buttons none.png are visible\n"
+            "s:21: sc_btn9.png is missing\n");
   EXPECT_EQ(tally.passed, 1);
-  EXPECT_EQ(tally.failed, 3);
+  EXPECT_EQ(tally.failed, 4);
 }
 
 }  // namespace

@@ -102,6 +102,21 @@ TEST_F(Scenes, TheOldSceneFinishesItsMovesButIsNotCalledAgain) {
   EXPECT_THAT(log, ElementsAre("new scene"));
 }
 
+TEST_F(Scenes, AnActionQueuedBeforeItsSceneRunsStartsWithTheScene) {
+  auto next = std::make_unique<Scene>(director);
+  next->add().run(move_by(1, {10, 0}).then([&] {
+    log.push_back("moved");
+    director.replace_scene(std::make_unique<Scene>(director));
+  }));
+  wait(5);
+  director.replace_scene(std::move(next));
+  wait(0.9);
+  EXPECT_THAT(log, IsEmpty());
+  wait(0.2);
+  EXPECT_THAT(log, ElementsAre("moved"));
+  EXPECT_THAT(scene().children(), IsEmpty()) << "the call-back replaced its own scene";
+}
+
 TEST_F(Scenes, ASceneMayBeReplacedWhileItFadesIn) {
   director.replace_scene(std::make_unique<Scene>(director), {2});
   scene().after(0.1, [&] {

@@ -1,6 +1,10 @@
 #include "platform/http.h"
 
 #include <gtest/gtest.h>
+#include <httplib.h>
+#include <openssl/x509v3.h>
+
+#include <thread>
 
 #include "support/loopback_server.h"
 
@@ -35,6 +39,59 @@ TEST_F(HttpTest, RefusesLongAnswersAndOtherProtocolsAndForgetsTheDeparted) {
   EXPECT_FALSE(fetch({.address = server.address(), .max_answer_bytes = 2}, alive)->received);
   EXPECT_FALSE(fetch({"ftp://127.0.0.1/"}, alive)->received);
   EXPECT_FALSE(fetch({server.address()}, {}));
+}
+
+/// An https server whose certificate names this machine but that nobody vouches for.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() {
+    X509* certificate = certificate_.get();
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key_.get());
+    X509_NAME* name = X509_get_subject_name(certificate);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_EXTENSION* address =
+        X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1");
+    X509_add_ext(certificate, address, -1);
+    X509_EXTENSION_free(address);
+    X509_sign(certificate, key_.get(), EVP_sha256());
+
+    server_ = std::make_unique<httplib::SSLServer>(certificate, key_.get());
+    server_->Get(".*", [](const httplib::Request&, httplib::Response& out) {
+      out.set_content("trusted", "text/plain");
+    });
+    port_ = server_->bind_to_any_port("127.0.0.1");
+    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    while (!server_->is_running()) std::this_thread::yield();
+  }
+  ~SelfSignedServer() {
+    server_->stop();
+    thread_.join();
+  }
+  SelfSignedServer(const SelfSignedServer&) = delete;
+  SelfSignedServer& operator=(const SelfSignedServer&) = delete;
+
+  [[nodiscard]] std::string address() const {
+    return "https://127.0.0.1:" + std::to_string(port_) + "/";
+  }
+
+ private:
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_{EVP_EC_gen("P-256"), &EVP_PKEY_free};
+  std::unique_ptr<X509, decltype(&X509_free)> certificate_{X509_new(), &X509_free};
+  std::unique_ptr<httplib::SSLServer> server_;
+  int port_ = 0;
+  std::thread thread_;
+};
+
+TEST_F(HttpTest, RefusesAServerThatCannotProveWhoItIs) {
+  const SelfSignedServer impostor;
+  const auto answer = fetch({impostor.address()}, alive);
+  EXPECT_FALSE(answer->received);
+  EXPECT_NE(answer->body, "trusted");
 }
 
 }  // namespace

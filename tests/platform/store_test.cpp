@@ -1,6 +1,9 @@
 #include "platform/store.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/files.h"
 #include "platform/store_file.h"
@@ -78,6 +81,44 @@ TEST(StoreFile, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {
   }
   EXPECT_EQ(kept.size(), 2U);
   for (const auto& [path, junk] : kept) EXPECT_EQ(*base::read_file(path), junk);
+}
+
+TEST(StoreFile, AKillAtAnyMomentLeavesTheLastCompleteFlush) {
+  for (const useconds_t moment : {0U, 700U, 3000U, 11000U}) {
+    const base::TemporaryFolder folder;
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      // Flushes that each change two keys together, as a save does, until it is killed.
+      auto opened = open_store(folder.path());
+      if (!opened) _exit(1);
+      for (int round = 1;; ++round) {
+        const std::string text(round % 5000, 'x');
+        if (!opened->disk->write({{"round", round}, {"text", text}}, StoreDisk::Sync::kLater)) {
+          _exit(2);
+        }
+        if (round == 1 && write(started[1], "!", 1) != 1) _exit(3);
+      }
+    }
+    char signal = 0;
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    usleep(moment);
+    kill(writer, SIGKILL);
+    int status = 0;
+    waitpid(writer, &status, 0);
+    close(started[0]);
+    close(started[1]);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+
+    const auto reopened = open_store(folder.path());
+    ASSERT_TRUE(reopened);
+    EXPECT_TRUE(reopened->damaged_copy.empty());
+    const int round = std::get<int>(reopened->content.at("round"));
+    EXPECT_GE(round, 1);
+    EXPECT_EQ(std::get<std::string>(reopened->content.at("text")), std::string(round % 5000, 'x'));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <random>
 
 #include "app/application.h"
@@ -37,10 +38,12 @@ base::Status play(const DesktopOptions& options) {
   Platform platform{*audio, device, http, *settings, folder + "/", local_voice_packs(assets)};
   Application application(store, platform, assets, std::random_device()());
   if (!opened->damaged_copy.empty()) {
+    // The folder on a line of its own, so that a long path does not break inside the file's name.
+    const std::filesystem::path copy(opened->damaged_copy);
     device.Alert_Set("セーブデータ / Saved games",
                      "セーブデータを読み込めなかったため、別の名前で保管しました。\n"
                      "The saved games could not be read. They have been kept as:\n\n" +
-                         opened->damaged_copy);
+                         copy.parent_path().string() + "/\n" + copy.filename().string());
   }
 
   FrameLoop(application, **window, alerts).run();
