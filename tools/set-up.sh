@@ -5,13 +5,16 @@ fail() {
   exit 1
 }
 
-# npm may come with a Node.js from elsewhere, and then any npm on PATH serves.
+# listed_packages [voices]: the packages above the line "[voices]" of packages.txt, and with
+# "voices" those below it too. npm may come with a Node.js from elsewhere, and then any npm on PATH
+# serves.
 listed_packages() {
-  if command -v npm >/dev/null; then
-    grep -v -e '^#' -e '^npm$' "$root/packages.txt"
-  else
-    grep -v '^#' "$root/packages.txt"
-  fi
+  local npm_on_path=false
+  command -v npm >/dev/null && npm_on_path=true
+  awk -v voices="${1:-}" -v npm_on_path=$npm_on_path '
+    /^\[voices\]$/ { in_voices = 1; next }
+    /^#/ || (in_voices && voices != "voices") || ($0 == "npm" && npm_on_path == "true") { next }
+    { print }' "$root/packages.txt"
 }
 
 # install_packages PACKAGE...: those that are missing.
@@ -38,9 +41,10 @@ install_packages() {
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# set_up [voices]
 set_up() {
   local packages
-  mapfile -t packages < <(listed_packages)
+  mapfile -t packages < <(listed_packages "$@")
   install_packages "${packages[@]}"
   [ -f "$root/build/build.ninja" ] || cmake -S "$root" --preset release >/dev/null
 }
