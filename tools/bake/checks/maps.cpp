@@ -4,6 +4,7 @@
 
 #include "bake/checks/assets.h"
 #include "bake/maps/site.h"
+#include "explore/field/vessels.h"
 
 namespace bake {
 namespace {
@@ -26,6 +27,8 @@ class Inspection {
 
   void run() {
     check_walks();
+    check_fixtures();
+    if (sails()) check_sailing();
     const auto entry = std::ranges::find_if(occasion_.entries, [&](const auto* it) {
       return !is_barred(Box::around(cell_of(it->start), 0)) && !is_occupied(cell_of(it->start));
     });
@@ -74,7 +77,7 @@ class Inspection {
     };
     // A gate may be shut on the very tile where the party would come back through it.
     const bool is_gated = is_barred(tile) && !(map_.open[start] && beside(free_));
-    if (is_gated || is_occupied(start)) return;
+    if (is_gated) return;
     if (!map_.open[start]) return fault(start, "the start is solid");
     if (!beside(free_)) return fault(start, "the start has no free neighbour");
     expect(beside(reached_), tile, start, "start");
@@ -106,6 +109,28 @@ class Inspection {
         !is_stage(at + kSouth)) {
       fault(at, "the counter has no desk");
     }
+  }
+
+  /// Windmills, fountains, crystals and chests stand on their tiles.
+  void check_fixtures() {
+    for (const Cell cell : site_.fixtures) {
+      if (free_[cell]) fault(cell, "the party can walk through what stands there");
+    }
+  }
+
+  /// Where the party is a vessel in every age of the story, it sails on water and never lands.
+  bool sails() const {
+    return std::ranges::any_of(tarnwick::vessels(), [&](const tarnwick::Vessel& vessel) {
+      const tarnwick::Condition& when = vessel.when;
+      return occasion_.kind == tarnwick::MapKind::kField && vessel.map == occasion_.map &&
+             when.story.is_any() && when.entry.is_any() && when.area.contains(occasion_.area);
+    });
+  }
+
+  void check_sailing() {
+    const std::vector<Cell> open = members(free_);
+    const auto landing = std::ranges::find_if(open, [&](Cell cell) { return !map_.water[cell]; });
+    if (landing != open.end()) fault(*landing, "the vessel can land");
   }
 
   /// The tables may ask for a tile nearer to the edge, but the layout may not add any.
