@@ -137,6 +137,7 @@ TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
   set("wm011", Box::around({1, 1}, 0), true);
   set("town7_1", {{0, 40}, {99, 40}}, false);
   dry("wm001");
+  set("dungeon3_5", Box::around({37, 34}, 0), false);
   const auto problems = problems_of(check_walking);
   EXPECT_THAT(
       problems,
@@ -158,6 +159,8 @@ TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
   EXPECT_THAT(problems, Contains("wm011.tmx: tile 1,1 (72, 48): the vessel can land"));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("town7_1.tmx"), HasSubstr("cannot be reached"))));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("wm001.tmx"), HasSubstr("sails over land"))));
+  EXPECT_THAT(problems, Contains(AllOf(HasSubstr("dungeon3_5.tmx: tile 37,34 (1800, 1632)"),
+                                       HasSubstr("the monster stands in the wall"))));
 }
 
 TEST_F(WalkingCheck, NoticesABlockedStoryAndAWayRoundATrigger) {

@@ -28,6 +28,7 @@ class Inspection {
   void run() {
     check_walks();
     check_fixtures();
+    check_monsters();
     if (sails()) check_sailing();
     const auto entry = std::ranges::find_if(occasion_.entries, [&](const auto* it) {
       return !is_barred(Box::around(cell_of(it->start), 0)) && !is_occupied(cell_of(it->start));
@@ -115,6 +116,16 @@ class Inspection {
   void check_fixtures() {
     for (const Cell cell : site_.fixtures) {
       if (free_[cell]) fault(cell, "the party can walk through what stands there");
+    }
+  }
+
+  /// A monster that bars a dungeon's way stands on its floor, so that the way is open once it goes.
+  void check_monsters() {
+    if (occasion_.kind != tarnwick::MapKind::kDungeon) return;
+    for (const tarnwick::MapPerson* person : occasion_.people) {
+      const Cell feet = cell_of(person->position);
+      if (person->layout == tarnwick::MapPerson::kWalkerLayout && !map_.open[feet])
+        fault(feet, "the monster stands in the wall, and its way stays shut when it goes");
     }
   }
 
