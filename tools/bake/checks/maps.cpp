@@ -144,7 +144,8 @@ class Inspection {
     if (landing != open.end()) fault(*landing, "the vessel can land");
   }
 
-  /// The tables may ask for a tile nearer to the edge, but the layout may not add any.
+  /// The tables may ask for a tile nearer to the edge, but the layout may not add any. A map
+  /// without exits is a cut-scene's stage, on which the party never walks by itself.
   void check_margins() {
     const Box& box = map_.open.box();
     const Box pixels{kHalfScreen, Cell{box.width(), box.height()} * kTilePixels - kHalfScreen};
