@@ -130,6 +130,9 @@ TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
   // Someone's head is over this start, which is no excuse for walls round it.
   set("town1_4", Box::around({44, 38}, 1), false);
   set("town1_4", Box::around({44, 38}, 0), true);
+  // Entry 1416 starts under its own exit, and its only way out is round it.
+  set("dungeon14_7", Box::around({15, 19}, 1), false);
+  set("dungeon14_7", {{15, 19}, {15, 20}}, true);
   set("town1_3", {{0, 18}, {11, 18}}, true);
   set("town1_4", Box::around({50, 41}, 0), true);
   set("town1_1", Box::around({35, 33}, 0), true);
@@ -150,6 +153,8 @@ TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
               Contains("town3_1.tmx: tile 49,54 (2376, 2592): the start has no free neighbour"));
   EXPECT_THAT(problems,
               Contains("town1_4.tmx: tile 44,38 (2136, 1824): the start has no free neighbour"));
+  EXPECT_THAT(problems,
+              Contains("dungeon14_7.tmx: tile 15,19 (744, 912): the start has no free neighbour"));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("town1_3.tmx"), HasSubstr("too near the edge"))));
   EXPECT_THAT(problems, Contains("town1_4.tmx: tile 50,42 (2424, 2016): the counter has no desk"));
   EXPECT_THAT(problems, Contains("town1_1.tmx: tile 35,33 (1704, 1584): the party can walk "
