@@ -175,6 +175,8 @@ TEST_F(WalkingCheck, NoticesABlockedStoryAndAWayRoundATrigger) {
   set("dungeon3_5", Box::around({37, 29}, 0), false);
   set("town6_1", Box::around({49, 52}, 0), false);
   forget_gates("dungeon4_5");
+  set("town8_1", Box::around({24, 51}, 1), false);
+  set("town8_1", Box::around({24, 51}, 0), true);
   const auto problems = problems_of(check_story_route);
   EXPECT_THAT(problems, Contains(HasSubstr("story 5: nothing that can be reached")));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("dungeon5_1.tmx"),
@@ -183,6 +185,8 @@ TEST_F(WalkingCheck, NoticesABlockedStoryAndAWayRoundATrigger) {
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("town6_1.tmx: tile 49,52"),
                                        HasSubstr("is solid, behind the trigger of story 30"))));
   EXPECT_THAT(problems, Contains(HasSubstr("dungeon4_5.tmx: gates.tsv does not say")));
+  EXPECT_THAT(problems, Contains(AllOf(HasSubstr("town8_1.tmx: tile 24,51"),
+                                       HasSubstr("cannot be reached even over the trigger"))));
 }
 
 }  // namespace
