@@ -146,6 +146,8 @@ TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
       problems,
       Contains("dungeon2_1.tmx: tile 14,24 (696, 1152): the talk target cannot be reached"));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("town7_2.tmx"), HasSubstr("should be shut off"))));
+  EXPECT_THAT(problems,
+              Contains("town7_2.tmx: tile 12,40 (600, 1920): the gate does not shut this off"));
   EXPECT_THAT(problems, Contains("town3_4.tmx: tile 49,54 (2376, 2592): the start is solid"));
   EXPECT_THAT(problems,
               Contains(AllOf(HasSubstr("tile 39,50"), HasSubstr("walks through a wall"))));

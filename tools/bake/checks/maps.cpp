@@ -39,6 +39,9 @@ class Inspection {
     for (const auto* it : occasion_.exits) check_exit(*it);
     for (const auto* it : occasion_.targets) check_target(*it);
     check_margins();
+    for (const Cell cell : barred_) {
+      if (reached_[cell]) fault(cell, "the gate does not shut this off");
+    }
   }
 
  private:
