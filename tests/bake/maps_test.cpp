@@ -165,6 +165,8 @@ TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
                                  "through what stands there"));
   EXPECT_THAT(problems, Contains("wm011.tmx: tile 1,1 (72, 48): the vessel can land"));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("town7_1.tmx"), HasSubstr("cannot be reached"))));
+  EXPECT_THAT(problems, Contains("town7_1.tmx: tile 12,41 (600, 1968): what the gate of town7_2 "
+                                 "shuts off is not open here"));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("wm001.tmx"), HasSubstr("sails over land"))));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("dungeon3_5.tmx: tile 37,34 (1800, 1632)"),
                                        HasSubstr("the monster stands in the wall"))));

@@ -18,7 +18,8 @@ constexpr Cell kHalfScreen{360, 640};
 class Inspection {
  public:
   Inspection(const WalkedMaps& world, const Occasion& occasion, std::set<std::string>& problems)
-      : occasion_(occasion),
+      : world_(world),
+        occasion_(occasion),
         map_(world.maps.at(occasion.name())),
         free_(world.free_tiles(occasion)),
         barred_(world.barred_tiles(occasion.name(), false)),
@@ -42,6 +43,7 @@ class Inspection {
     for (const Cell cell : barred_) {
       if (reached_[cell]) fault(cell, "the gate does not shut this off");
     }
+    check_opened_gates();
   }
 
  private:
@@ -115,6 +117,33 @@ class Inspection {
     }
   }
 
+  /// What a gate shuts off on one map of an area lies open on the maps of the area without it.
+  void check_opened_gates() {
+    for (const Gate& gate : world_.gates) {
+      if (gate.kind != Gate::Kind::kShut || gate.map == occasion_.name()) continue;
+      if (!is_sibling(gate.map)) continue;
+      for (const Cell cell : gate.tiles) {
+        if (is_barred({cell, cell}) || is_within_reach(cell)) continue;
+        fault(cell, fmt::format("what the gate of {} shuts off is not open here", gate.map));
+      }
+    }
+  }
+
+  /// Whether the party can stand there, step onto it or use what lies there.
+  bool is_within_reach(Cell cell) const {
+    const auto is_target = [&](const auto* target) { return cell_of(target->position) == cell; };
+    const auto comes_from = [&](Cell step) { return reached_[cell + step]; };
+    const bool can_touch = map_.open[cell] || std::ranges::any_of(occasion_.targets, is_target);
+    return reached_[cell] || (can_touch && std::ranges::any_of(kSteps, comes_from));
+  }
+
+  bool is_sibling(const std::string& map) const {
+    return std::ranges::any_of(occasions(), [&](const Occasion& other) {
+      return other.name() == map && other.kind == occasion_.kind && other.map == occasion_.map &&
+             other.area == occasion_.area;
+    });
+  }
+
   /// Windmills, fountains, crystals and chests stand on their tiles.
   void check_fixtures() {
     for (const Cell cell : site_.fixtures) {
@@ -186,6 +215,7 @@ class Inspection {
   static constexpr int kAskedFor = 4;
   static constexpr int kLongestLane = 15;
 
+  const WalkedMaps& world_;
   const Occasion& occasion_;
   const WalkedMap& map_;
   const Region free_;
