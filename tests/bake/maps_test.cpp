@@ -105,6 +105,10 @@ class WalkingCheck : public testing::Test {
     Region& water = world_.maps.at(map).water;
     water.set(water.box(), false);
   }
+  void regrade(const std::string& map, int ground) {
+    Grid<int>& grid = world_.maps.at(map).ground;
+    grid.set(grid.box(), ground);
+  }
   void forget_gates(const std::string& map) {
     std::erase_if(world_.gates, [&](const Gate& gate) { return gate.map == map; });
   }
@@ -141,6 +145,7 @@ TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
   set("town7_1", {{0, 40}, {99, 40}}, false);
   dry("wm001");
   set("dungeon3_5", Box::around({37, 34}, 0), false);
+  regrade("wm003", 1067);
   const auto problems = problems_of(check_walking);
   EXPECT_THAT(
       problems,
@@ -168,6 +173,8 @@ TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
   EXPECT_THAT(problems, Contains("town7_1.tmx: tile 12,41 (600, 1968): what the gate of town7_2 "
                                  "shuts off is not open here"));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("wm001.tmx"), HasSubstr("sails over land"))));
+  EXPECT_THAT(problems, Contains(AllOf(HasSubstr("wm003.tmx"),
+                                       HasSubstr("the battle knows no ground 1067"))));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("dungeon3_5.tmx: tile 37,34 (1800, 1632)"),
                                        HasSubstr("the monster stands in the wall"))));
 }

@@ -4,6 +4,7 @@
 
 #include "bake/checks/assets.h"
 #include "bake/maps/site.h"
+#include "battle/rules/encounter.h"
 #include "explore/field/vessels.h"
 
 namespace bake {
@@ -40,6 +41,7 @@ class Inspection {
     for (const auto* it : occasion_.exits) check_exit(*it);
     for (const auto* it : occasion_.targets) check_target(*it);
     check_margins();
+    check_ground();
     for (const Cell cell : barred_) {
       if (reached_[cell]) fault(cell, "the gate does not shut this off");
     }
@@ -142,6 +144,25 @@ class Inspection {
       return other.name() == map && other.kind == occasion_.kind && other.map == occasion_.map &&
              other.area == occasion_.area;
     });
+  }
+
+  /// A battle on the field takes its background from the ground under the leader, which must be
+  /// one that the battle knows, or none.
+  void check_ground() {
+    if (occasion_.kind != tarnwick::MapKind::kField) return;
+    const auto knows = [&](int terrain) {
+      return std::ranges::any_of(tarnwick::battle::background_table(),
+                                 [&](const tarnwick::battle::Background& background) {
+                                   return background.maps.contains(occasion_.map) &&
+                                          !background.terrains.is_any() &&
+                                          background.terrains.contains(terrain);
+                                 });
+    };
+    const std::vector<Cell> ways = members(reached_);
+    const auto odd = std::ranges::find_if(
+        ways, [&](Cell cell) { return map_.ground[cell] != 0 && !knows(map_.ground[cell]); });
+    if (odd != ways.end())
+      fault(*odd, fmt::format("the battle knows no ground {}", map_.ground[*odd]));
   }
 
   /// Windmills, fountains, crystals and chests stand on their tiles.
