@@ -146,6 +146,7 @@ TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
   dry("wm001");
   set("dungeon3_5", Box::around({37, 34}, 0), false);
   regrade("wm003", 1067);
+  set("wm001", Box::around({29, 35}, 0), true);
   const auto problems = problems_of(check_walking);
   EXPECT_THAT(
       problems,
@@ -173,6 +174,8 @@ TEST_F(WalkingCheck, NamesTheMapAndTheTileOfEachFault) {
   EXPECT_THAT(problems, Contains("town7_1.tmx: tile 12,41 (600, 1968): what the gate of town7_2 "
                                  "shuts off is not open here"));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("wm001.tmx"), HasSubstr("sails over land"))));
+  EXPECT_THAT(problems,
+              Contains("wm001.tmx: tile 29,35 (1416, 1680): nothing stands where the party looks"));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("wm003.tmx"),
                                        HasSubstr("the battle knows no ground 1067"))));
   EXPECT_THAT(problems, Contains(AllOf(HasSubstr("dungeon3_5.tmx: tile 37,34 (1800, 1632)"),

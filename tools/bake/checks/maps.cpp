@@ -70,6 +70,14 @@ class Inspection {
         occasion_.exits, [&](const auto* exit) { return exit->tiles.contains(point_of(cell)); });
   }
 
+  /// Whether an entry of any age of the area puts the party there.
+  bool is_start(Cell cell) const {
+    const auto starts_here = [&](const tarnwick::MapEntry& entry) {
+      return entry.map == occasion_.map && cell_of(entry.start) == cell;
+    };
+    return std::ranges::any_of(map_tables(occasion_.kind).entries, starts_here);
+  }
+
   bool is_occupied(Cell cell) const { return map_.open[cell] && !free_[cell] && !is_exit(cell); }
 
   void expect(bool is_reached, const Box& tiles, Cell named, std::string_view what) {
@@ -106,11 +114,7 @@ class Inspection {
     if (!can_use(target, reached_) && !is_barred({at, at}))
       fault(at, "the talk target cannot be reached");
 
-    const auto starts_here = [&](const tarnwick::MapEntry& entry) {
-      return entry.map == occasion_.map && cell_of(entry.start) == at;
-    };
-    if (target.kind == tarnwick::TargetKind::kItem && free_[at] &&
-        std::ranges::none_of(map_tables(occasion_.kind).entries, starts_here)) {
+    if (target.kind == tarnwick::TargetKind::kItem && free_[at] && !is_start(at)) {
       fault(at, "the party can walk through the treasure");
     }
     if (target.kind == tarnwick::TargetKind::kCounter && free_[at + kSouth] &&
@@ -165,10 +169,24 @@ class Inspection {
       fault(*odd, fmt::format("the battle knows no ground {}", map_.ground[*odd]));
   }
 
-  /// Windmills, fountains, crystals and chests stand on their tiles.
+  /// Windmills, fountains, crystals and chests stand on their tiles, and so does whatever the
+  /// party looks at where nobody ever stands: a signpost, or the thing that hides an item.
   void check_fixtures() {
     for (const Cell cell : site_.fixtures) {
       if (free_[cell]) fault(cell, "the party can walk through what stands there");
+    }
+    std::vector<const Occasion*> ages;
+    for (const Occasion& other : occasions()) {
+      if (other.kind == occasion_.kind && other.map == occasion_.map &&
+          other.area == occasion_.area)
+        ages.push_back(&other);
+    }
+    const Site all_ages = survey(ages);
+    for (const auto* row : occasion_.targets) {
+      const Cell at = cell_of(row->position);
+      const auto target = std::ranges::find(all_ages.targets, at, &Target::at);
+      const bool is_thing = target != all_ages.targets.end() && target->kind == TargetKind::kObject;
+      if (is_thing && free_[at] && !is_start(at)) fault(at, "nothing stands where the party looks");
     }
   }
 
