@@ -4,6 +4,8 @@
 
 #include "bake/checks/assets.h"
 #include "bake/maps/site.h"
+#include "battle/rules/encounter.h"
+#include "explore/field/vessels.h"
 
 namespace bake {
 namespace {
@@ -17,7 +19,8 @@ constexpr Cell kHalfScreen{360, 640};
 class Inspection {
  public:
   Inspection(const WalkedMaps& world, const Occasion& occasion, std::set<std::string>& problems)
-      : occasion_(occasion),
+      : world_(world),
+        occasion_(occasion),
         map_(world.maps.at(occasion.name())),
         free_(world.free_tiles(occasion)),
         barred_(world.barred_tiles(occasion.name(), false)),
@@ -26,6 +29,9 @@ class Inspection {
 
   void run() {
     check_walks();
+    check_fixtures();
+    check_monsters();
+    if (sails()) check_sailing();
     const auto entry = std::ranges::find_if(occasion_.entries, [&](const auto* it) {
       return !is_barred(Box::around(cell_of(it->start), 0)) && !is_occupied(cell_of(it->start));
     });
@@ -35,6 +41,11 @@ class Inspection {
     for (const auto* it : occasion_.exits) check_exit(*it);
     for (const auto* it : occasion_.targets) check_target(*it);
     check_margins();
+    check_ground();
+    for (const Cell cell : barred_) {
+      if (reached_[cell]) fault(cell, "the gate does not shut this off");
+    }
+    check_opened_gates();
   }
 
  private:
@@ -59,6 +70,14 @@ class Inspection {
         occasion_.exits, [&](const auto* exit) { return exit->tiles.contains(point_of(cell)); });
   }
 
+  /// Whether an entry of any age of the area puts the party there.
+  bool is_start(Cell cell) const {
+    const auto starts_here = [&](const tarnwick::MapEntry& entry) {
+      return entry.map == occasion_.map && cell_of(entry.start) == cell;
+    };
+    return std::ranges::any_of(map_tables(occasion_.kind).entries, starts_here);
+  }
+
   bool is_occupied(Cell cell) const { return map_.open[cell] && !free_[cell] && !is_exit(cell); }
 
   void expect(bool is_reached, const Box& tiles, Cell named, std::string_view what) {
@@ -74,7 +93,7 @@ class Inspection {
     };
     // A gate may be shut on the very tile where the party would come back through it.
     const bool is_gated = is_barred(tile) && !(map_.open[start] && beside(free_));
-    if (is_gated || is_occupied(start)) return;
+    if (is_gated) return;
     if (!map_.open[start]) return fault(start, "the start is solid");
     if (!beside(free_)) return fault(start, "the start has no free neighbour");
     expect(beside(reached_), tile, start, "start");
@@ -95,11 +114,7 @@ class Inspection {
     if (!can_use(target, reached_) && !is_barred({at, at}))
       fault(at, "the talk target cannot be reached");
 
-    const auto starts_here = [&](const tarnwick::MapEntry& entry) {
-      return entry.map == occasion_.map && cell_of(entry.start) == at;
-    };
-    if (target.kind == tarnwick::TargetKind::kItem && free_[at] &&
-        std::ranges::none_of(map_tables(occasion_.kind).entries, starts_here)) {
+    if (target.kind == tarnwick::TargetKind::kItem && free_[at] && !is_start(at)) {
       fault(at, "the party can walk through the treasure");
     }
     if (target.kind == tarnwick::TargetKind::kCounter && free_[at + kSouth] &&
@@ -108,7 +123,100 @@ class Inspection {
     }
   }
 
-  /// The tables may ask for a tile nearer to the edge, but the layout may not add any.
+  /// What a gate shuts off on one map of an area lies open on the maps of the area without it.
+  void check_opened_gates() {
+    for (const Gate& gate : world_.gates) {
+      if (gate.kind != Gate::Kind::kShut || gate.map == occasion_.name()) continue;
+      if (!is_sibling(gate.map)) continue;
+      for (const Cell cell : gate.tiles) {
+        if (is_barred({cell, cell}) || is_within_reach(cell)) continue;
+        fault(cell, fmt::format("what the gate of {} shuts off is not open here", gate.map));
+      }
+    }
+  }
+
+  /// Whether the party can stand there, step onto it or use what lies there.
+  bool is_within_reach(Cell cell) const {
+    const auto is_target = [&](const auto* target) { return cell_of(target->position) == cell; };
+    const auto comes_from = [&](Cell step) { return reached_[cell + step]; };
+    const bool can_touch = map_.open[cell] || std::ranges::any_of(occasion_.targets, is_target);
+    return reached_[cell] || (can_touch && std::ranges::any_of(kSteps, comes_from));
+  }
+
+  bool is_sibling(const std::string& map) const {
+    return std::ranges::any_of(occasions(), [&](const Occasion& other) {
+      return other.name() == map && other.kind == occasion_.kind && other.map == occasion_.map &&
+             other.area == occasion_.area;
+    });
+  }
+
+  /// A battle on the field takes its background from the ground under the leader, which must be
+  /// one that the battle knows, or none.
+  void check_ground() {
+    if (occasion_.kind != tarnwick::MapKind::kField) return;
+    const auto knows = [&](int terrain) {
+      return std::ranges::any_of(tarnwick::battle::background_table(),
+                                 [&](const tarnwick::battle::Background& background) {
+                                   return background.maps.contains(occasion_.map) &&
+                                          !background.terrains.is_any() &&
+                                          background.terrains.contains(terrain);
+                                 });
+    };
+    const std::vector<Cell> ways = members(reached_);
+    const auto odd = std::ranges::find_if(
+        ways, [&](Cell cell) { return map_.ground[cell] != 0 && !knows(map_.ground[cell]); });
+    if (odd != ways.end())
+      fault(*odd, fmt::format("the battle knows no ground {}", map_.ground[*odd]));
+  }
+
+  /// Windmills, fountains, crystals and chests stand on their tiles, and so does whatever the
+  /// party looks at where nobody ever stands: a signpost, or the thing that hides an item.
+  void check_fixtures() {
+    for (const Cell cell : site_.fixtures) {
+      if (free_[cell]) fault(cell, "the party can walk through what stands there");
+    }
+    std::vector<const Occasion*> ages;
+    for (const Occasion& other : occasions()) {
+      if (other.kind == occasion_.kind && other.map == occasion_.map &&
+          other.area == occasion_.area)
+        ages.push_back(&other);
+    }
+    const Site all_ages = survey(ages);
+    for (const auto* row : occasion_.targets) {
+      const Cell at = cell_of(row->position);
+      const auto target = std::ranges::find(all_ages.targets, at, &Target::at);
+      const bool is_thing = target != all_ages.targets.end() && target->kind == TargetKind::kObject;
+      if (is_thing && free_[at] && !is_start(at)) fault(at, "nothing stands where the party looks");
+    }
+  }
+
+  /// A monster that bars a dungeon's way stands on its floor, so that the way is open once it goes.
+  void check_monsters() {
+    if (occasion_.kind != tarnwick::MapKind::kDungeon) return;
+    for (const tarnwick::MapPerson* person : occasion_.people) {
+      const Cell feet = cell_of(person->position);
+      if (person->layout == tarnwick::MapPerson::kWalkerLayout && !map_.open[feet])
+        fault(feet, "the monster stands in the wall, and its way stays shut when it goes");
+    }
+  }
+
+  /// Where the party is a vessel in every age of the story, it sails on water and never lands.
+  bool sails() const {
+    return std::ranges::any_of(tarnwick::vessels(), [&](const tarnwick::Vessel& vessel) {
+      const tarnwick::Condition& when = vessel.when;
+      return occasion_.kind == tarnwick::MapKind::kField && vessel.map == occasion_.map &&
+             when.story.is_any() && when.entry.is_any() && when.area.contains(occasion_.area);
+    });
+  }
+
+  void check_sailing() {
+    const std::vector<Cell> open = members(free_);
+    const auto landing = std::ranges::find_if(open, [&](Cell cell) { return !map_.water[cell]; });
+    if (landing != open.end()) fault(*landing, "the vessel can land");
+  }
+
+  /// The tables may ask for a tile nearer to the edge, but the layout may not add any. A map
+  /// without exits is a cut-scene's stage, on which the party never walks by itself.
   void check_margins() {
     const Box& box = map_.open.box();
     const Box pixels{kHalfScreen, Cell{box.width(), box.height()} * kTilePixels - kHalfScreen};
@@ -146,6 +254,7 @@ class Inspection {
   static constexpr int kAskedFor = 4;
   static constexpr int kLongestLane = 15;
 
+  const WalkedMaps& world_;
   const Occasion& occasion_;
   const WalkedMap& map_;
   const Region free_;

@@ -119,6 +119,20 @@ class Stage {
     require(std::ranges::any_of(visits, treads), event, tile);
 
     std::set<std::string> problems;
+    // What lies behind must be reached over the trigger, or it would prove nothing. The monster
+    // that the trigger calls out may stand in the way until it is beaten.
+    for (const Visit& visit : visits) {
+      if (!treads(visit)) continue;
+      Region ways = world_.maps.at(visit.occasion->name()).open;
+      for (const tarnwick::MapExit* exit : visit.occasion->exits)
+        ways.set(box_of(exit->tiles).within(ways.box()), false);
+      const Region over = walk_from(tile, ways);
+      for (const Cell cell : world_.barred_tiles(visit.occasion->name(), true)) {
+        if (over[cell]) continue;
+        problems.insert(fmt::format("{}: {} cannot be reached even over",
+                                    visit.occasion->layout->tiles, describe(cell)));
+      }
+    }
     for (const Visit& visit : explore(beginning, &event)) {
       if (!has_event(visit)) continue;
       const std::string& file = visit.occasion->layout->tiles;

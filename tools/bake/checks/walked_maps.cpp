@@ -34,8 +34,10 @@ WalkedMap read_map(const engine::TileMapData& data) {
   const auto is_water = [&](Cell cell) {
     return tile("topography", cell) == kRiver || tile("topography", cell) == kSea;
   };
+  maps::Grid<int> ground(box);
+  for (const Cell cell : box) ground.set(cell, static_cast<int>(tile("topography", cell)));
   return {region_where(box, [&](Cell cell) { return tile("meta", cell) == 0; }),
-          region_where(box, is_water)};
+          region_where(box, is_water), ground};
 }
 
 Gate read_gate(const base::Row& row) {

@@ -17,6 +17,8 @@ struct WalkedMap {
   maps::Region open;
   /// Where "topography" says sea or river.
   maps::Region water;
+  /// The "topography" layer, which the field hands to its battles.
+  maps::Grid<int> ground;
 };
 
 /// A row of content/maps/gates.tsv.
