@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "drive/playthrough/playthrough.h"
 #include "drive/scenario.h"
+#include "drive/touches.h"
 
 namespace {
 
@@ -44,15 +45,25 @@ int main(int argc, char** argv) {
   task->add_option("FILE", files, "Scenario files");
   auto* whole_game =
       task->add_flag("--playthrough")->description("The whole game, with a row for each stage");
+  drive::TouchOptions fumbling{.print = options.print};
+  auto* touches = task->add_option("--touches", fumbling.touches,
+                                   "Random touches, shared out over the saves of every stage")
+                      ->type_name("N")
+                      ->check(CLI::PositiveNumber);
   drive::PlaythroughOptions play{.print = options.print};
   add_playthrough_options(program, *whole_game, play);
   whole_game->excludes(program.get_option("--data-dir"));
+  touches->excludes(program.get_option("--data-dir"));
   CLI11_PARSE(program, argc, argv);
 
   drive::Tally tally;
   if (*whole_game) {
     play.seed = options.seed;
     drive::play_through(play, tally);
+  }
+  if (*touches) {
+    fumbling.seed = options.seed;
+    drive::touch_at_random(fumbling, tally);
   }
   for (const std::string& file : files) {
     if (const auto text = base::read_file(file)) {

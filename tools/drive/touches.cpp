@@ -1,0 +1,185 @@
+#include "drive/touches.h"
+
+#include <fmt/core.h>
+
+#include "app/touch_spots.h"
+#include "base/random.h"
+#include "drive/player.h"
+#include "drive/playthrough/playthrough.h"
+#include "engine/button.h"
+#include "engine/scene.h"
+
+namespace drive {
+namespace {
+
+using namespace tarnwick;
+using engine::Seconds;
+using engine::Vec2;
+
+/// After so many touches, and after the last, the player must be able to get back to the game.
+constexpr int kTouchesPerCheck = 250;
+/// More than a lost player would ever need, to walk again or to stand at the title.
+constexpr int kMostTapsToEscape = 2000;
+constexpr Seconds kLongestPause = 0.5;
+constexpr Seconds kLongestHold = 2;
+constexpr int kMostSlides = 4;
+/// Of the touches made where the party can walk, in percent.
+constexpr int kWalkingShare = 60;
+
+struct Counts {
+  int stages = 0;
+  int touches = 0;
+  int escapes = 0;
+  int titles = 0;
+  int battles = 0;
+};
+
+/// A careless finger, and a patient one that gets out of whatever the careless one got into.
+class Fumbler {
+ public:
+  Fumbler(Player& player, std::uint64_t seed, Counts& counts)
+      : player_(player), random_(seed), counts_(counts) {}
+
+  void touch() {
+    ++counts_.touches;
+    const int kind = random_.below(100);
+    // Walking is most of the game, and the menu would take most touches if it were not favoured.
+    if (player_.can_walk() && random_.chance(kWalkingShare)) {
+      walk();
+    } else if (kind < 45) {
+      tap_a_button();
+    } else if (kind < 65) {
+      player_.tap(anywhere());
+    } else if (kind < 80) {
+      walk();
+    } else if (kind < 90) {
+      drag();
+    } else {
+      player_.press(anywhere());
+      player_.wait(kLongestHold * random_.fraction());
+      player_.release();
+    }
+    player_.wait(kLongestPause * random_.fraction());
+    if (player_.scene_id() == SceneId::kBattle) in_battle_ = true;
+  }
+
+  /// Taps what is shown until the party can walk or the title is up; answers whether it came.
+  bool escape() {
+    ++counts_.escapes;
+    for (int tap = 0; tap < kMostTapsToEscape; ++tap) {
+      if (std::exchange(in_battle_, player_.scene_id() == SceneId::kBattle) && !in_battle_) {
+        ++counts_.battles;
+      }
+      if (!player_.director().fading()) {
+        if (player_.scene_id() == SceneId::kTitle) {
+          ++counts_.titles;
+          return true;
+        }
+        if (player_.can_walk()) return true;
+      }
+      // The whole party attacks: random orders would make a fight last for ever.
+      if (const auto all_attack = player_.buttons("battle_eattack.png"); !all_attack.empty()) {
+        player_.tap(all_attack.front()->screen_box().centre());
+      } else if (random_.chance(30)) {
+        player_.tap(kFreeSpot);
+      } else {
+        tap_a_button();
+      }
+      player_.wait(kLongestPause);
+    }
+    return false;
+  }
+
+ private:
+  Vec2 anywhere() {
+    return {static_cast<float>(random_.below(engine::kScreenWidth)),
+            static_cast<float>(random_.below(engine::kScreenHeight))};
+  }
+
+  void tap_a_button() {
+    const auto shown = player_.buttons();
+    player_.tap(shown.empty() ? anywhere() : random_.one_of(shown)->screen_box().centre());
+  }
+
+  void walk() {
+    constexpr std::array kWays = {Direction::kUp, Direction::kDown, Direction::kLeft,
+                                  Direction::kRight};
+    const auto arrow = arrow_spot(player_.scene(), random_.one_of(kWays));
+    player_.press(arrow ? *arrow : anywhere());
+    player_.wait(kLongestHold * random_.fraction());
+    player_.release();
+  }
+
+  void drag() {
+    player_.press(anywhere());
+    for (int slide = random_.between(1, kMostSlides); slide > 0; --slide) {
+      player_.wait(engine::to_seconds(engine::kTick) * random_.between(1, 10));
+      player_.slide(anywhere());
+    }
+    player_.release();
+  }
+
+  Player& player_;
+  base::Random random_;
+  Counts& counts_;
+  bool in_battle_ = false;
+};
+
+void touch_stage(Player& player, const StageSave& save, int touches, const TouchOptions& options,
+                 Counts& counts) {
+  player.disk.content = save.store;
+  player.restart();
+  const Language language = save.story % 2 == 0 ? Language::kJapanese : Language::kEnglish;
+  continue_game(player, language, save.slot);
+  Fumbler hands(player, base::hash(fmt::format("{} {}", options.seed, save.story)), counts);
+  try {
+    for (int done = 1; done <= touches; ++done) {
+      hands.touch();
+      if ((done % kTouchesPerCheck == 0 || done == touches) && !hands.escape()) {
+        throw Failure(fmt::format("after {} touches the party cannot walk, nor reach the title",
+                                  done));
+      }
+    }
+  } catch (const std::exception& error) {
+    throw Failure(fmt::format("{}\n{}", error.what(), player.describe_screen()));
+  }
+}
+
+}  // namespace
+
+void touch_at_random(const TouchOptions& options, Tally& tally) {
+  const auto print = [&](std::string_view text) {
+    if (options.print) options.print(text);
+  };
+  Counts counts;
+  std::string rows;
+  Player player(options.seed);
+  const auto touch_from = [&](const StageSave& save) {
+    const auto share = [&](int stage) {
+      return static_cast<int>(static_cast<std::int64_t>(options.touches) * stage / kLastStage);
+    };
+    ++counts.stages;
+    try {
+      touch_stage(player, save, share(save.story) - share(save.story - 1), options, counts);
+      ++tally.passed;
+    } catch (const std::exception& error) {
+      print(fmt::format("story {}: {}\n", save.story, error.what()));
+      ++tally.failed;
+    }
+  };
+  Tally story;
+  play_through({.seed = options.seed,
+                .temper = Temper::kHasty,
+                .print = [&](std::string_view line) { rows += line; },
+                .on_stage = touch_from},
+               story);
+  if (story.failed != 0) {
+    print(rows);
+    ++tally.failed;
+  }
+  print(fmt::format("{} touches from {} stages: {} checks, {} at the title, {} battles\n",
+                    counts.touches, counts.stages,
+                    counts.escapes, counts.titles, counts.battles));
+}
+
+}  // namespace drive
