@@ -4,6 +4,7 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "drive/kills.h"
 #include "drive/playthrough/playthrough.h"
 #include "drive/scenario.h"
 #include "drive/touches.h"
@@ -50,12 +51,22 @@ int main(int argc, char** argv) {
                                    "Random touches, shared out over the saves of every stage")
                       ->type_name("N")
                       ->check(CLI::PositiveNumber);
+  drive::KillOptions killing{.program = "/proc/self/exe", .print = options.print};
+  auto* kills = task->add_option("--kills", killing.kills,
+                                 "Kill the game so often while it saves, and check its slots")
+                    ->type_name("N")
+                    ->check(CLI::PositiveNumber);
+  // What --kills runs and kills.
+  auto* keep_saving = task->add_flag(std::string(drive::kKeepSaving))->group("");
   drive::PlaythroughOptions play{.print = options.print};
   add_playthrough_options(program, *whole_game, play);
   whole_game->excludes(program.get_option("--data-dir"));
   touches->excludes(program.get_option("--data-dir"));
+  kills->excludes(program.get_option("--data-dir"));
+  keep_saving->needs(program.get_option("--data-dir"));
   CLI11_PARSE(program, argc, argv);
 
+  if (*keep_saving) return drive::keep_saving(options.data_folder);
   drive::Tally tally;
   if (*whole_game) {
     play.seed = options.seed;
@@ -64,6 +75,10 @@ int main(int argc, char** argv) {
   if (*touches) {
     fumbling.seed = options.seed;
     drive::touch_at_random(fumbling, tally);
+  }
+  if (*kills) {
+    killing.seed = options.seed;
+    drive::kill_while_saving(killing, tally);
   }
   for (const std::string& file : files) {
     if (const auto text = base::read_file(file)) {
