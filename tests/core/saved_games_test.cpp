@@ -12,6 +12,7 @@
 #include "core/save_slots.h"
 #include "core/spells.h"
 #include "drive/headless_game.h"
+#include "support/mutations.h"
 
 namespace tarnwick {
 namespace {
@@ -199,6 +200,31 @@ TEST(BackupDocument, AnythingElseChangesNothing) {
     EXPECT_FALSE(restore_backup_document(store, body)) << body.substr(0, 40);
     EXPECT_TRUE(store.snapshot() == before);
   }
+}
+
+TEST(BackupDocument, AMutatedDocumentIsRestoredWhollyOrChangesNothing) {
+  Store old_device;
+  scramble(old_device, 0);
+  for (int slot = 1; slot <= kSaveSlots; ++slot) ASSERT_TRUE(save_to_slot(old_device, slot, {}));
+  const std::string document = write_backup_document(old_device, 1);
+  base::Random random(8);
+  int restored = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    drive::MemoryDisk disk;
+    Store store({}, disk);
+    scramble(store, 1);
+    ASSERT_TRUE(save_to_slot(store, 1, kSaveTime));
+    const StoreValues before = store.snapshot();
+    const std::string damaged = mutated(document, random);
+    const base::Status status = restore_backup_document(store, damaged);
+    if (status) {
+      ++restored;
+      continue;
+    }
+    EXPECT_THAT(status.error().message, StartsWith("the backup"));
+    EXPECT_TRUE(store.snapshot() == before && disk.content == before) << damaged;
+  }
+  EXPECT_GT(restored, 0);
 }
 
 }  // namespace

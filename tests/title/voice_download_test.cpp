@@ -8,6 +8,8 @@
 #include "base/files.h"
 #include "core/keys.h"
 #include "support/loopback_server.h"
+#include "support/mutations.h"
+#include "title/voice_pack.h"
 #include "title_fixture.h"
 
 namespace tarnwick {
@@ -32,6 +34,14 @@ std::string zipped(const Files& files) {
   return *base::read_file(path);
 }
 
+Files files_in(const std::string& folder) {
+  Files files;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.is_regular_file()) files[file.path().filename()] = *base::read_file(file);
+  }
+  return files;
+}
+
 Reply good_pack(const LoopbackServer::Request& request) {
   const std::string id = std::filesystem::path(request.path).stem();
   return {200, zipped({{"voice/", ""}, {"voice/" + id + "-a_1.mp3", "clip"}})};
@@ -48,13 +58,7 @@ class VoiceDownloadTest : public TitleFixture {
     player.release();
   }
 
-  Files written_files() const {
-    Files files;
-    for (const auto& file : std::filesystem::directory_iterator(player.platform.writable_folder)) {
-      if (file.is_regular_file()) files[file.path().filename()] = *base::read_file(file);
-    }
-    return files;
-  }
+  Files written_files() const { return files_in(player.platform.writable_folder); }
 };
 
 TEST_F(VoiceDownloadTest, FetchesTheMissingPacksAndNeverAsksAgain) {
@@ -154,6 +158,38 @@ TEST_F(VoiceDownloadTest, AnAnswerForATitleThatIsGoneIsDropped) {
     EXPECT_THAT(written_files(), ElementsAre());
     EXPECT_EQ(store.get(key::sound_data_version), 0);
   }
+}
+
+TEST(VoicePack, AMutatedPackIsInstalledWhollyOrTouchesNothing) {
+  const std::string clip = "a clip that is long enough to be hit now and then";
+  const std::string pack = zipped({{"voice/", ""},
+                                   {"voice/p1.mp3", clip},
+                                   {"voice/p2.mp3", std::string(2000, 'b')},
+                                   {"voice/p3-a_1.mp3", clip + clip}});
+  base::Random random(12);
+  int installed = 0;
+  constexpr int kTrials = 600;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    SCOPED_TRACE(trial);
+    const base::TemporaryFolder folder;
+    const std::string path = folder.path().string() + "/";
+    ASSERT_TRUE(base::write_file(path + "p1.mp3", "old"));
+    const base::Status status = install_voice_pack(mutated(pack, random), path);
+    const Files after = files_in(path);
+    if (!status) {
+      EXPECT_FALSE(status.error().message.empty());
+      EXPECT_THAT(after, ElementsAre(Pair("p1.mp3", "old")));
+      continue;
+    }
+    ++installed;
+    // A damaged name may still be a clip's; damaged bytes never are.
+    EXPECT_EQ(after.size(), 3);
+    for (const auto& [name, bytes] : after) {
+      EXPECT_THAT(bytes, testing::AnyOf(clip, std::string(2000, 'b'), clip + clip)) << name;
+    }
+  }
+  EXPECT_GT(installed, 0);
+  EXPECT_LT(installed, kTrials / 2);
 }
 
 }  // namespace
