@@ -101,7 +101,8 @@ TEST(StoreFile, AFolderThatCannotBeWrittenIsRefusedWithItsReasonAndLosesNothing)
   const base::TemporaryFolder folder;
   const StoreValues values = {{"gold", 12}, {"lv3_save2", 4}};
   ASSERT_TRUE(open_store(folder.path())->disk->write(values, StoreDisk::Sync::kNow));
-  expect_refusal_when_read_only(folder.path(), folder.path(), "cannot save here: Permission denied");
+  expect_refusal_when_read_only(folder.path(), folder.path(),
+                                "cannot save here: Permission denied");
   expect_refusal_when_read_only(folder.path(), folder.path() / "store.sqlite",
                                 "store.sqlite: attempt to write a readonly database");
 

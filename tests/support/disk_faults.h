@@ -32,8 +32,8 @@ class FileSizeLimit {
   void (*old_handler_)(int) = nullptr;
 };
 
-/// Makes `read_only`, which is `folder` or in it, read-only for this process, for good: call it in a
-/// child process. The rest of `folder` stays writable. Root may write anywhere, so it hands the
+/// Makes `read_only`, which is `folder` or in it, read-only for this process, for good: call it in
+/// a child process. The rest of `folder` stays writable. Root may write anywhere, so it hands the
 /// folder to nobody and becomes nobody.
 inline void lose_the_right_to_write(const std::filesystem::path& folder,
                                     const std::filesystem::path& read_only) {

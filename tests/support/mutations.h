@@ -15,7 +15,8 @@ inline std::string mutated(std::string_view original, base::Random& random) {
   for (int change = random.between(1, 3); change > 0 && !bytes.empty(); --change) {
     const int size = static_cast<int>(bytes.size());
     const auto at = static_cast<size_t>(random.below(size));
-    const auto run = static_cast<size_t>(random.between(1, std::min(size - static_cast<int>(at), 16)));
+    const auto run =
+        static_cast<size_t>(random.between(1, std::min(size - static_cast<int>(at), 16)));
     switch (random.below(5)) {
       case 0:
         bytes[at] = static_cast<char>(random.below(256));

@@ -7,6 +7,7 @@
 
 #include "base/files.h"
 #include "core/keys.h"
+#include "support/disk_faults.h"
 #include "support/loopback_server.h"
 #include "support/mutations.h"
 #include "title/voice_pack.h"
@@ -136,6 +137,20 @@ TEST_F(VoiceDownloadTest, APackThatCannotBeWrittenDoesNotCount) {
   EXPECT_EQ(player.device.alerts.size(), 1);
   EXPECT_EQ(store.get(key::sound_data_version), 0);
   EXPECT_THAT(written_files(), ElementsAre());
+}
+
+TEST_F(VoiceDownloadTest, OnAFullDiskTheDownloadFailsAndTheOldClipsStay) {
+  const Reply large{200, zipped({{"voice/a.mp3", std::string(4000, 'n')}})};
+  const LoopbackServer server([&](const auto&) { return large; });
+  ASSERT_TRUE(base::write_file(player.platform.writable_folder + "a.mp3", "old"));
+  {
+    const FileSizeLimit full_disk(1000);
+    start_download(server, 5);
+    finish_requests();
+  }
+  EXPECT_THAT(player.device.alerts, ElementsAre(testing::FieldsAre("Error", "Download Failed")));
+  EXPECT_THAT(written_files(), ElementsAre(Pair("a.mp3", "old")));
+  EXPECT_EQ(store.get(key::sound_data_version), 5);
 }
 
 TEST_F(VoiceDownloadTest, AfterSkipThePackOnItsWayIsUnpackedButNotCounted) {

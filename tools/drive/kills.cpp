@@ -44,7 +44,8 @@ StoreValue value_for(const SavedKey& key, int save) {
 }
 
 /// The save that the whole slot holds, if it is wholly one of `candidates`.
-std::optional<int> whole_save_in(const Store& store, int slot, std::initializer_list<int> candidates) {
+std::optional<int> whole_save_in(const Store& store, int slot,
+                                 std::initializer_list<int> candidates) {
   for (const int save : candidates) {
     const bool whole = std::ranges::all_of(saved::all(), [&](const SavedKey& key) {
       return value_of(store, slot_copy(key, slot)) == value_for(key, save);
@@ -66,10 +67,9 @@ class SavingGame {
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, ends[0]);
     std::string keep_saving(kKeepSaving);
-    std::array<char*, 5> arguments = {const_cast<char*>(program.c_str()),
-                                      const_cast<char*>("--data-dir"),
-                                      const_cast<char*>(folder.c_str()), keep_saving.data(),
-                                      nullptr};
+    std::array<char*, 5> arguments = {
+        const_cast<char*>(program.c_str()), const_cast<char*>("--data-dir"),
+        const_cast<char*>(folder.c_str()), keep_saving.data(), nullptr};
     const int failed =
         posix_spawn(&process_, program.c_str(), &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -178,8 +178,8 @@ void kill_while_saving(const KillOptions& options, Tally& tally) {
                                ? whole_save_in(store, slot, {saved_in[slot], under_way})
                                : whole_save_in(store, slot, {saved_in[slot]});
         if (!whole) {
-          throw Failure(fmt::format("slot {} is neither save {} nor the next", slot,
-                                    saved_in[slot]));
+          throw Failure(
+              fmt::format("slot {} is neither save {} nor the next", slot, saved_in[slot]));
         }
         if (*whole == under_way) {
           saved_in[slot] = last_save = under_way;
@@ -193,9 +193,10 @@ void kill_while_saving(const KillOptions& options, Tally& tally) {
     }
   }
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-  print(fmt::format("{} kills in {:.0f} s over {} saves; {} came after a save had been written but "
-                    "before it was reported\n",
-                    options.kills, took.count(), last_save, caught_unreported));
+  print(
+      fmt::format("{} kills in {:.0f} s over {} saves; {} came after a save had been written but "
+                  "before it was reported\n",
+                  options.kills, took.count(), last_save, caught_unreported));
 }
 
 }  // namespace drive

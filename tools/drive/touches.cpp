@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "app/touch_spots.h"
 #include "base/random.h"
 #include "drive/player.h"
@@ -17,7 +19,7 @@ using engine::Seconds;
 using engine::Vec2;
 
 /// After so many touches, and after the last, the player must be able to get back to the game.
-constexpr int kTouchesPerCheck = 250;
+constexpr int kTouchesPerCheck = 100;
 /// More than a lost player would ever need, to walk again or to stand at the title.
 constexpr int kMostTapsToEscape = 2000;
 constexpr Seconds kLongestPause = 0.5;
@@ -32,6 +34,7 @@ struct Counts {
   int escapes = 0;
   int titles = 0;
   int battles = 0;
+  std::map<std::string_view, int> by_scene;
 };
 
 /// A careless finger, and a patient one that gets out of whatever the careless one got into.
@@ -42,6 +45,7 @@ class Fumbler {
 
   void touch() {
     ++counts_.touches;
+    ++counts_.by_scene[name_of(player_.scene_id())];
     const int kind = random_.below(100);
     // Walking is most of the game, and the menu would take most touches if it were not favoured.
     if (player_.can_walk() && random_.chance(kWalkingShare)) {
@@ -60,16 +64,14 @@ class Fumbler {
       player_.release();
     }
     player_.wait(kLongestPause * random_.fraction());
-    if (player_.scene_id() == SceneId::kBattle) in_battle_ = true;
+    note_battle();
   }
 
   /// Taps what is shown until the party can walk or the title is up; answers whether it came.
   bool escape() {
     ++counts_.escapes;
     for (int tap = 0; tap < kMostTapsToEscape; ++tap) {
-      if (std::exchange(in_battle_, player_.scene_id() == SceneId::kBattle) && !in_battle_) {
-        ++counts_.battles;
-      }
+      note_battle();
       if (!player_.director().fading()) {
         if (player_.scene_id() == SceneId::kTitle) {
           ++counts_.titles;
@@ -91,6 +93,12 @@ class Fumbler {
   }
 
  private:
+  void note_battle() {
+    const bool in_battle = player_.scene_id() == SceneId::kBattle;
+    if (in_battle && !std::exchange(in_battle_, in_battle)) ++counts_.battles;
+    in_battle_ = in_battle;
+  }
+
   Vec2 anywhere() {
     return {static_cast<float>(random_.below(engine::kScreenWidth)),
             static_cast<float>(random_.below(engine::kScreenHeight))};
@@ -136,8 +144,8 @@ void touch_stage(Player& player, const StageSave& save, int touches, const Touch
     for (int done = 1; done <= touches; ++done) {
       hands.touch();
       if ((done % kTouchesPerCheck == 0 || done == touches) && !hands.escape()) {
-        throw Failure(fmt::format("after {} touches the party cannot walk, nor reach the title",
-                                  done));
+        throw Failure(
+            fmt::format("after {} touches the party cannot walk, nor reach the title", done));
       }
     }
   } catch (const std::exception& error) {
@@ -177,9 +185,13 @@ void touch_at_random(const TouchOptions& options, Tally& tally) {
     print(rows);
     ++tally.failed;
   }
-  print(fmt::format("{} touches from {} stages: {} checks, {} at the title, {} battles\n",
-                    counts.touches, counts.stages,
-                    counts.escapes, counts.titles, counts.battles));
+  std::string scenes;
+  for (const auto& [scene, touches] : counts.by_scene) {
+    scenes += fmt::format("{}{} {}", scenes.empty() ? "" : ", ", touches, scene);
+  }
+  print(fmt::format("{} touches from {} stages ({}): {} checks, {} at the title, {} battles\n",
+                    counts.touches, counts.stages, scenes, counts.escapes, counts.titles,
+                    counts.battles));
 }
 
 }  // namespace drive
