@@ -67,7 +67,8 @@ class Fumbler {
     note_battle();
   }
 
-  /// Taps what is shown until the party can walk or the title is up; answers whether it came.
+  /// Taps what is shown until the party can walk and moves, or the title is up; answers whether it
+  /// came.
   bool escape() {
     ++counts_.escapes;
     for (int tap = 0; tap < kMostTapsToEscape; ++tap) {
@@ -77,7 +78,7 @@ class Fumbler {
           ++counts_.titles;
           return true;
         }
-        if (player_.can_walk()) return true;
+        if (player_.can_walk()) return moves();
       }
       // The whole party attacks: random orders would make a fight last for ever.
       if (const auto all_attack = player_.buttons("battle_eattack.png"); !all_attack.empty()) {
@@ -93,6 +94,22 @@ class Fumbler {
   }
 
  private:
+  static constexpr std::array kWays = {Direction::kUp, Direction::kRight, Direction::kDown,
+                                       Direction::kLeft};
+
+  /// Whether a step one way or another moves the party, or hands the screen to the game.
+  bool moves() {
+    const int first = random_.below(std::ssize(kWays));
+    for (int turn = 0; turn < std::ssize(kWays); ++turn) {
+      const MapPoint before = player_.leader();
+      player_.step(kWays.at(static_cast<size_t>((first + turn) % std::ssize(kWays))));
+      if (!player_.game().map.get() || !player_.can_walk() || player_.leader() != before) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   void note_battle() {
     const bool in_battle = player_.scene_id() == SceneId::kBattle;
     if (in_battle && !std::exchange(in_battle_, in_battle)) ++counts_.battles;
@@ -110,8 +127,6 @@ class Fumbler {
   }
 
   void walk() {
-    constexpr std::array kWays = {Direction::kUp, Direction::kDown, Direction::kLeft,
-                                  Direction::kRight};
     const auto arrow = arrow_spot(player_.scene(), random_.one_of(kWays));
     player_.press(arrow ? *arrow : anywhere());
     player_.wait(kLongestHold * random_.fraction());
@@ -145,7 +160,7 @@ void touch_stage(Player& player, const StageSave& save, int touches, const Touch
       hands.touch();
       if ((done % kTouchesPerCheck == 0 || done == touches) && !hands.escape()) {
         throw Failure(
-            fmt::format("after {} touches the party cannot walk, nor reach the title", done));
+            fmt::format("after {} touches the party can neither walk nor reach the title", done));
       }
     }
   } catch (const std::exception& error) {
