@@ -6,6 +6,7 @@
 
 #include "app/touch_spots.h"
 #include "base/random.h"
+#include "core/keys.h"
 #include "drive/player.h"
 #include "drive/playthrough/playthrough.h"
 #include "engine/button.h"
@@ -27,6 +28,8 @@ constexpr Seconds kLongestHold = 2;
 constexpr int kMostSlides = 4;
 /// Of the touches made where the party can walk, in percent.
 constexpr int kWalkingShare = 60;
+/// Of the touches made in the field menu, which has many buttons and one way out.
+constexpr int kLeavingShare = 10;
 
 struct Counts {
   int stages = 0;
@@ -50,6 +53,8 @@ class Fumbler {
     // Walking is most of the game, and the menu would take most touches if it were not favoured.
     if (player_.can_walk() && random_.chance(kWalkingShare)) {
       walk();
+    } else if (player_.store.get(key::menu) != 0 && random_.chance(kLeavingShare)) {
+      leave_menu();
     } else if (kind < 45) {
       tap_a_button();
     } else if (kind < 65) {
@@ -108,6 +113,14 @@ class Fumbler {
       }
     }
     return false;
+  }
+
+  void leave_menu() {
+    for (const std::string_view way_out : {"footer_menu_1.png", "btn_modoru.png"}) {
+      if (const auto shown = player_.buttons(way_out); !shown.empty()) {
+        return player_.tap(shown.front()->screen_box().centre());
+      }
+    }
   }
 
   void note_battle() {
