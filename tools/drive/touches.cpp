@@ -6,6 +6,7 @@
 
 #include "app/touch_spots.h"
 #include "base/random.h"
+#include "core/common_data.h"
 #include "core/keys.h"
 #include "drive/player.h"
 #include "drive/playthrough/playthrough.h"
@@ -28,6 +29,8 @@ constexpr Seconds kLongestHold = 2;
 constexpr int kMostSlides = 4;
 /// Of the touches made where the party can walk, in percent.
 constexpr int kWalkingShare = 60;
+/// One touch in so many is followed by a kill, as a flat battery would do, and a continue.
+constexpr int kTouchesPerKill = 500;
 /// Of the touches made in the field menu, which has many buttons and one way out.
 constexpr int kLeavingShare = 10;
 
@@ -37,6 +40,7 @@ struct Counts {
   int escapes = 0;
   int titles = 0;
   int battles = 0;
+  int kills = 0;
   std::map<std::string_view, int> by_scene;
 };
 
@@ -70,6 +74,20 @@ class Fumbler {
     }
     player_.wait(kLongestPause * random_.fraction());
     note_battle();
+  }
+
+  /// Now and then ends the game without warning and continues from one of its slots, which the
+  /// careless finger may have saved anywhere.
+  void kill_now_and_then(Language language) {
+    if (random_.below(kTouchesPerKill) != 0) return;
+    ++counts_.kills;
+    player_.restart();
+    std::vector<int> slots;
+    for (int slot = 1; slot <= kSaveSlots; ++slot) {
+      if (Common_data(player_.game()).can_load(slot)) slots.push_back(slot);
+    }
+    if (slots.empty()) throw Failure("after a kill no slot can be continued");
+    continue_game(player_, language, random_.one_of(slots));
   }
 
   /// Taps what is shown until the party can walk and moves, or the title is up; answers whether it
@@ -171,6 +189,7 @@ void touch_stage(Player& player, const StageSave& save, int touches, const Touch
   try {
     for (int done = 1; done <= touches; ++done) {
       hands.touch();
+      hands.kill_now_and_then(language);
       if ((done % kTouchesPerCheck == 0 || done == touches) && !hands.escape()) {
         throw Failure(
             fmt::format("after {} touches the party can neither walk nor reach the title", done));
@@ -217,9 +236,10 @@ void touch_at_random(const TouchOptions& options, Tally& tally) {
   for (const auto& [scene, touches] : counts.by_scene) {
     scenes += fmt::format("{}{} {}", scenes.empty() ? "" : ", ", touches, scene);
   }
-  print(fmt::format("{} touches from {} stages ({}): {} checks, {} at the title, {} battles\n",
-                    counts.touches, counts.stages, scenes, counts.escapes, counts.titles,
-                    counts.battles));
+  print(fmt::format(
+      "{} touches from {} stages ({}): {} checks, {} at the title, {} battles, {} kills\n",
+      counts.touches, counts.stages, scenes, counts.escapes, counts.titles, counts.battles,
+      counts.kills));
 }
 
 }  // namespace drive
