@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -78,7 +79,8 @@ std::optional<StoreValue> converted(const nlohmann::json& value, const SavedKey&
   return static_cast<int>(number);
 }
 
-/// Whether the counts that the game loops over stay within their lists.
+/// Whether the counts that the game loops over stay within their lists, and the party is made of
+/// the story's characters.
 bool counts_fit(const StoreValues& values, int slot) {
   const auto fits = [&](const Key<int>& count, int most) {
     const int value = std::get<int>(values.at(name_of(key::in_slot(count, slot))));
@@ -88,7 +90,20 @@ bool counts_fit(const StoreValues& values, int slot) {
     const Character who = character(number);
     if (!fits(key::pc_mahoucnt(who), kSpellPlaces) || !fits(key::lv(who), kMaxLevel)) return false;
   }
-  return fits(key::member, kMaxPartySize) && fits(key::pc_item_cnt, kBagPlaces);
+  if (!fits(key::member, kMaxPartySize) || !fits(key::pc_item_cnt, kBagPlaces)) return false;
+  // The party is drawn and fought with by its members' numbers, and every place of a game in
+  // progress is given a walker, even beyond the party's size.
+  const auto number = [&](const Key<int>& live) {
+    return std::get<int>(values.at(name_of(key::in_slot(live, slot))));
+  };
+  const bool played = number(key::story_flg) != 0;
+  if (played && number(key::member) == 0) return false;
+  for (int position = 1; position <= kMaxPartySize; ++position) {
+    const Character member = character(number(key::member_at(position)));
+    const bool known = std::ranges::find(kStoryCharacters, member) != kStoryCharacters.end();
+    if (!known && (played || member != Character::kNone)) return false;
+  }
+  return true;
 }
 
 base::Result<StoreValues> read_slots(std::string_view document) {
@@ -107,7 +122,8 @@ base::Result<StoreValues> read_slots(std::string_view document) {
     values.emplace(name, *value);
   }
   for (int slot = 1; slot <= kSaveSlots; ++slot) {
-    if (!counts_fit(values, slot)) return base::Error{"the backup has a count out of range"};
+    if (!counts_fit(values, slot))
+      return base::Error{"the backup has a count or a member out of range"};
   }
   return values;
 }

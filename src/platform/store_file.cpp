@@ -69,6 +69,8 @@ class FolderLock {
   base::Status take(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
+    // The store's log is made beside it, so its folder must take new files.
+    if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
     if (!error) {
       file_ = open((folder / "lock").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
       if (file_ < 0) error.assign(errno, std::generic_category());
@@ -96,6 +98,8 @@ class StoreFile final : public StoreDisk {
     int code = sqlite3_open(path_.c_str(), &handle);
     database_.reset(handle);
     if (code != SQLITE_OK) return code;
+    // SQLite would quietly read a file that it may not write, and fail every save.
+    if (sqlite3_db_readonly(handle, "main") == 1) return SQLITE_READONLY;
     // Until the file is known to be sound, closing it must not write the log into it.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if ((code = execute(kSetUp)) != SQLITE_OK || (code = verify()) != SQLITE_OK) return code;

@@ -11,7 +11,10 @@
 #include "core/new_game.h"
 #include "core/save_slots.h"
 #include "core/spells.h"
-#include "drive/headless_game.h"
+#include "drive/player.h"
+#include "drive/playthrough/menu_hands.h"
+#include "support/disk_faults.h"
+#include "support/mutations.h"
 
 namespace tarnwick {
 namespace {
@@ -125,6 +128,50 @@ TEST(SaveSlots, AFailedSaveLeavesTheOldSlotEvenAfterTheDiskRecovers) {
   EXPECT_EQ(disk.content.at("gold_save1"), StoreValue(1));
 }
 
+TEST(SaveSlots, OnARealFullDiskTheSaveSaysItFailedAndNoSlotIsLost) {
+  constexpr int kFishHarbor = 150;
+  const base::TemporaryFolder folder;
+  drive::Player player(1, folder.path());
+  const auto walk_in = [&] {
+    player.enter(MapKind::kTown, kFishHarbor);
+    player.tap_until([&] { return player.can_walk(); });
+  };
+  const auto slot_game = [&](int slot) {
+    std::vector<StoreValue> values;
+    for (const SavedKey& key : saved::all())
+      values.push_back(value_of(player.store, slot_copy(key, slot)));
+    return values;
+  };
+  player.new_game();
+  player.store.set(key::english, 1);
+  player.store.set(key::story_flg, 4);
+  walk_in();
+  drive::MenuHands(player).save(1);
+  const auto first = slot_game(1);
+  const auto empty = slot_game(2);
+  player.store.set(key::gold, 4711);
+  {
+    const FileSizeLimit full_disk(1);
+    for (const int slot : {1, 2}) {
+      player.push("save_btn.png", slot);
+      player.wait(0.5);
+      EXPECT_TRUE(player.sees_text("could not be saved")) << player.describe_screen();
+    }
+    player.store.flush();
+  }
+  player.restart();
+  EXPECT_EQ(slot_game(1), first);
+  EXPECT_EQ(slot_game(2), empty);
+
+  // With room again, the game saves as before.
+  walk_in();
+  player.store.set(key::gold, 4711);
+  drive::MenuHands(player).save(2);
+  player.restart();
+  EXPECT_EQ(slot_game(1), first);
+  EXPECT_EQ(player.store.get(key::in_slot(key::gold, 2)), 4711);
+}
+
 TEST(SaveSlots, SummariesShowPlaceTimeAndTheLeadersLevel) {
   Store store;
   start_new_game(store);
@@ -195,10 +242,82 @@ TEST(BackupDocument, AnythingElseChangesNothing) {
   for (const std::string& body :
        {std::string(), std::string("<html>Not found</html>"), std::string("{}"), std::string("[1]"),
         sound.substr(0, sound.size() / 2), with("gold_save3", "rich"), with("gold_save3", 1.5),
-        with("gold_save3", 1LL << 40), with("pc_item_cnt_save2", 5000), with("member_save1", -1)}) {
+        with("gold_save3", 1LL << 40), with("pc_item_cnt_save2", 5000), with("member_save1", -1),
+        with("member4_save2", 9)}) {
     EXPECT_FALSE(restore_backup_document(store, body)) << body.substr(0, 40);
     EXPECT_TRUE(store.snapshot() == before);
   }
+}
+
+TEST(BackupDocument, AMutatedDocumentIsRestoredWhollyOrChangesNothing) {
+  Store old_device;
+  scramble(old_device, 0);
+  for (int slot = 1; slot <= kSaveSlots; ++slot) ASSERT_TRUE(save_to_slot(old_device, slot, {}));
+  const std::string document = write_backup_document(old_device, 1);
+  base::Random random(8);
+  int restored = 0;
+  for (int trial = 0; trial < 300; ++trial) {
+    drive::MemoryDisk disk;
+    Store store({}, disk);
+    scramble(store, 1);
+    ASSERT_TRUE(save_to_slot(store, 1, kSaveTime));
+    const StoreValues before = store.snapshot();
+    const std::string damaged = mutated(document, random);
+    const base::Status status = restore_backup_document(store, damaged);
+    if (status) {
+      ++restored;
+      continue;
+    }
+    EXPECT_THAT(status.error().message, StartsWith("the backup"));
+    EXPECT_TRUE(store.snapshot() == before && disk.content == before) << damaged;
+  }
+  EXPECT_GT(restored, 0);
+}
+
+TEST(BackupDocument, AGameRestoredFromADocumentWithChangedNumbersStillPlays) {
+  constexpr int kFishHarbor = 150;
+  drive::Player player;
+  player.new_game();
+  player.store.set(key::story_flg, 4);
+  player.enter(MapKind::kTown, kFishHarbor);
+  player.tap_until([&] { return player.can_walk(); });
+  for (int slot = 1; slot <= kSaveSlots; ++slot) drive::MenuHands(player).save(slot);
+  const std::string document = write_backup_document(player.store, 1);
+  const StoreValues installation = player.store.snapshot();
+
+  base::Random random(31);
+  int walked = 0;
+  for (int trial = 0; trial < 200; ++trial) {
+    std::string changed = document;
+    for (int change = 0; change < 60; ++change) {
+      size_t at =
+          changed.find(':', static_cast<size_t>(random.below(static_cast<int>(changed.size()))));
+      if (at == std::string::npos || !std::isdigit(static_cast<unsigned char>(changed[at + 1])))
+        continue;
+      changed[at + 1] = static_cast<char>('0' + random.below(10));
+    }
+    player.disk.content = installation;
+    player.restart();
+    if (!restore_backup_document(player.store, changed)) continue;
+    player.store.flush();
+    const int slot = random.between(1, kSaveSlots);
+    try {
+      player.wait(6.3);
+      player.push("lang_eng.png");
+      if (player.sees_button("btn_no.png")) player.push("btn_no.png");
+      player.push("title_continue.png");
+      player.push("save_btn.png", slot);
+      player.wait(3);
+      player.tap_until([&] { return player.scene_id() == SceneId::kTitle || player.can_walk(); });
+      if (player.can_walk()) {
+        player.step(Direction::kDown);
+        ++walked;
+      }
+    } catch (const std::exception& error) {
+      FAIL() << trial << ": " << error.what() << "\n" << player.describe_screen();
+    }
+  }
+  EXPECT_GT(walked, 50);
 }
 
 }  // namespace

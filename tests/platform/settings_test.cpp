@@ -4,6 +4,7 @@
 
 #include "bake/folders.h"
 #include "platform/settings_file.h"
+#include "support/mutations.h"
 
 namespace tarnwick {
 namespace {
@@ -42,6 +43,42 @@ TEST(Settings, AMistakeNamesItsLine) {
     ASSERT_FALSE(settings) << text;
     EXPECT_THAT(settings.error().message, testing::StartsWith(start));
   }
+}
+
+TEST(Settings, AMutatedFileIsReadSoundlyOrNamesTheLineOfItsMistake) {
+  const std::string text =
+      "[servers]\nvoice = 'http://host:8/x'\n[links]\nproduct = 'https://a/p'\n"
+      "review = 'https://a/r'\n[location]\nlatitude = 38.25\nlongitude = 141.5\n[spots.18]\n"
+      "latitude = -1.5\nlongitude = 2\npage = 'https://a/b'\n[coupons.3]\npage = 'https://a/c'\n"
+      "map = 'https://a/m'\n";
+  ASSERT_TRUE(parse_settings(text, "s.toml"));
+  const auto is_sound = [](const Coordinates& place) {
+    return std::abs(place.latitude) <= 90 && std::abs(place.longitude) <= 180;
+  };
+  base::Random random(3);
+  int read = 0;
+  constexpr int kTrials = 3000;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    const std::string damaged = mutated(text, random);
+    const auto settings = parse_settings(damaged, "s.toml");
+    if (!settings) {
+      EXPECT_THAT(settings.error().message, testing::MatchesRegex("s\\.toml:[0-9]+: .+"))
+          << damaged;
+      continue;
+    }
+    ++read;
+    for (const std::string* address :
+         {&settings->voice_server, &settings->product_page, &settings->ReviewURL}) {
+      EXPECT_TRUE(address->empty() || is_web_address(*address)) << damaged;
+    }
+    EXPECT_TRUE(!settings->position || is_sound(*settings->position)) << damaged;
+    for (const auto& [number, spot] : settings->spots) {
+      EXPECT_TRUE(number >= 1 && number <= 18 && (!spot.position || is_sound(*spot.position)))
+          << damaged;
+    }
+  }
+  EXPECT_GT(read, 0);
+  EXPECT_LT(read, kTrials / 2);
 }
 
 }  // namespace

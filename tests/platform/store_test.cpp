@@ -1,5 +1,6 @@
 #include "platform/store.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -7,6 +8,8 @@
 
 #include "base/files.h"
 #include "platform/store_file.h"
+#include "support/disk_faults.h"
+#include "support/mutations.h"
 
 namespace tarnwick {
 namespace {
@@ -119,6 +122,84 @@ TEST(StoreFile, AKillAtAnyMomentLeavesTheLastCompleteFlush) {
     EXPECT_GE(round, 1);
     EXPECT_EQ(std::get<std::string>(reopened->content.at("text")), std::string(round % 5000, 'x'));
   }
+}
+
+/// What opening the store in `folder` says to a process that may not write to `read_only`.
+void expect_refusal_when_read_only(const std::filesystem::path& folder,
+                                   const std::filesystem::path& read_only, const char* reason) {
+  EXPECT_EXIT(
+      {
+        lose_the_right_to_write(folder, read_only);
+        const auto opened = open_store(folder);
+        std::fputs(opened ? "opened" : opened.error().message.c_str(), stderr);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), reason);
+}
+
+TEST(StoreFile, AFolderThatCannotBeWrittenIsRefusedWithItsReasonAndLosesNothing) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const base::TemporaryFolder folder;
+  const StoreValues values = {{"gold", 12}, {"lv3_save2", 4}};
+  ASSERT_TRUE(open_store(folder.path())->disk->write(values, StoreDisk::Sync::kNow));
+  expect_refusal_when_read_only(folder.path(), folder.path(),
+                                "cannot save here: Permission denied");
+  expect_refusal_when_read_only(folder.path(), folder.path() / "store.sqlite",
+                                "store.sqlite: attempt to write a readonly database");
+
+  const base::TemporaryFolder empty;
+  expect_refusal_when_read_only(empty.path(), empty.path(), "cannot save here: Permission denied");
+
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
+  const auto opened = open_store(folder.path());
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->content, values);
+  EXPECT_EQ(opened->damaged_copy, "");
+}
+
+TEST(StoreFile, OnAFullDiskAWriteFailsWholeAndTheNextSucceeds) {
+  const base::TemporaryFolder folder;
+  StoreValues many;
+  for (int number = 0; number < 2000; ++number) many[fmt::format("key{}", number)] = number;
+  {
+    auto opened = open_store(folder.path());
+    ASSERT_TRUE(opened->disk->write({{"gold", 1}}, StoreDisk::Sync::kNow));
+    {
+      const FileSizeLimit full(1);
+      const base::Status failed = opened->disk->write(many, StoreDisk::Sync::kNow);
+      ASSERT_FALSE(failed);
+      EXPECT_THAT(failed.error().message, HasSubstr("store.sqlite: "));
+    }
+    ASSERT_TRUE(opened->disk->write({{"gold", 2}}, StoreDisk::Sync::kNow));
+  }
+  const auto opened = open_store(folder.path());
+  EXPECT_EQ(opened->content, (StoreValues{{"gold", 2}}));
+  EXPECT_EQ(opened->damaged_copy, "");
+}
+
+TEST(StoreFile, ADamagedFileOpensAsItIsOrIsKeptAsideByteForByte) {
+  const base::TemporaryFolder made;
+  StoreValues values;
+  for (int number = 0; number < 300; ++number) values[fmt::format("key{}", number)] = number;
+  ASSERT_TRUE(open_store(made.path())->disk->write(values, StoreDisk::Sync::kNow));
+  const std::string sound = *base::read_file(made.path() / "store.sqlite");
+
+  base::Random random(21);
+  int kept_aside = 0;
+  constexpr int kTrials = 200;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    SCOPED_TRACE(trial);
+    const base::TemporaryFolder folder;
+    const std::string damaged = mutated(sound, random);
+    ASSERT_TRUE(base::write_file(folder.path() / "store.sqlite", damaged));
+    const auto opened = open_store(folder.path());
+    ASSERT_TRUE(opened) << opened.error().message;
+    EXPECT_TRUE(opened->disk->write({{"gold", 1}}, StoreDisk::Sync::kNow));
+    if (opened->damaged_copy.empty()) continue;
+    ++kept_aside;
+    EXPECT_EQ(*base::read_file(opened->damaged_copy), damaged);
+  }
+  EXPECT_GT(kept_aside, 0);
 }
 
 }  // namespace

@@ -7,7 +7,10 @@
 
 #include "base/files.h"
 #include "core/keys.h"
+#include "support/disk_faults.h"
 #include "support/loopback_server.h"
+#include "support/mutations.h"
+#include "title/voice_pack.h"
 #include "title_fixture.h"
 
 namespace tarnwick {
@@ -32,6 +35,14 @@ std::string zipped(const Files& files) {
   return *base::read_file(path);
 }
 
+Files files_in(const std::string& folder) {
+  Files files;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    if (file.is_regular_file()) files[file.path().filename()] = *base::read_file(file);
+  }
+  return files;
+}
+
 Reply good_pack(const LoopbackServer::Request& request) {
   const std::string id = std::filesystem::path(request.path).stem();
   return {200, zipped({{"voice/", ""}, {"voice/" + id + "-a_1.mp3", "clip"}})};
@@ -48,13 +59,7 @@ class VoiceDownloadTest : public TitleFixture {
     player.release();
   }
 
-  Files written_files() const {
-    Files files;
-    for (const auto& file : std::filesystem::directory_iterator(player.platform.writable_folder)) {
-      if (file.is_regular_file()) files[file.path().filename()] = *base::read_file(file);
-    }
-    return files;
-  }
+  Files written_files() const { return files_in(player.platform.writable_folder); }
 };
 
 TEST_F(VoiceDownloadTest, FetchesTheMissingPacksAndNeverAsksAgain) {
@@ -134,6 +139,20 @@ TEST_F(VoiceDownloadTest, APackThatCannotBeWrittenDoesNotCount) {
   EXPECT_THAT(written_files(), ElementsAre());
 }
 
+TEST_F(VoiceDownloadTest, OnAFullDiskTheDownloadFailsAndTheOldClipsStay) {
+  const Reply large{200, zipped({{"voice/a.mp3", std::string(4000, 'n')}})};
+  const LoopbackServer server([&](const auto&) { return large; });
+  ASSERT_TRUE(base::write_file(player.platform.writable_folder + "a.mp3", "old"));
+  {
+    const FileSizeLimit full_disk(1000);
+    start_download(server, 5);
+    finish_requests();
+  }
+  EXPECT_THAT(player.device.alerts, ElementsAre(testing::FieldsAre("Error", "Download Failed")));
+  EXPECT_THAT(written_files(), ElementsAre(Pair("a.mp3", "old")));
+  EXPECT_EQ(store.get(key::sound_data_version), 5);
+}
+
 TEST_F(VoiceDownloadTest, AfterSkipThePackOnItsWayIsUnpackedButNotCounted) {
   const LoopbackServer server(good_pack);
   start_download(server, 0);
@@ -154,6 +173,38 @@ TEST_F(VoiceDownloadTest, AnAnswerForATitleThatIsGoneIsDropped) {
     EXPECT_THAT(written_files(), ElementsAre());
     EXPECT_EQ(store.get(key::sound_data_version), 0);
   }
+}
+
+TEST(VoicePack, AMutatedPackIsInstalledWhollyOrTouchesNothing) {
+  const std::string clip = "a clip that is long enough to be hit now and then";
+  const std::string pack = zipped({{"voice/", ""},
+                                   {"voice/p1.mp3", clip},
+                                   {"voice/p2.mp3", std::string(2000, 'b')},
+                                   {"voice/p3-a_1.mp3", clip + clip}});
+  base::Random random(12);
+  int installed = 0;
+  constexpr int kTrials = 600;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    SCOPED_TRACE(trial);
+    const base::TemporaryFolder folder;
+    const std::string path = folder.path().string() + "/";
+    ASSERT_TRUE(base::write_file(path + "p1.mp3", "old"));
+    const base::Status status = install_voice_pack(mutated(pack, random), path);
+    const Files after = files_in(path);
+    if (!status) {
+      EXPECT_FALSE(status.error().message.empty());
+      EXPECT_THAT(after, ElementsAre(Pair("p1.mp3", "old")));
+      continue;
+    }
+    ++installed;
+    // A damaged name may still be a clip's; damaged bytes never are.
+    EXPECT_EQ(after.size(), 3);
+    for (const auto& [name, bytes] : after) {
+      EXPECT_THAT(bytes, testing::AnyOf(clip, std::string(2000, 'b'), clip + clip)) << name;
+    }
+  }
+  EXPECT_GT(installed, 0);
+  EXPECT_LT(installed, kTrials / 2);
 }
 
 }  // namespace

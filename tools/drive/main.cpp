@@ -4,8 +4,10 @@
 
 #include "base/files.h"
 #include "base/log.h"
+#include "drive/kills.h"
 #include "drive/playthrough/playthrough.h"
 #include "drive/scenario.h"
+#include "drive/touches.h"
 
 namespace {
 
@@ -44,15 +46,39 @@ int main(int argc, char** argv) {
   task->add_option("FILE", files, "Scenario files");
   auto* whole_game =
       task->add_flag("--playthrough")->description("The whole game, with a row for each stage");
+  drive::TouchOptions fumbling{.print = options.print};
+  auto* touches = task->add_option("--touches", fumbling.touches,
+                                   "Random touches, shared out over the saves of every stage")
+                      ->type_name("N")
+                      ->check(CLI::PositiveNumber);
+  drive::KillOptions killing{.program = "/proc/self/exe", .print = options.print};
+  auto* kills = task->add_option("--kills", killing.kills,
+                                 "Kill the game so often while it saves, and check its slots")
+                    ->type_name("N")
+                    ->check(CLI::PositiveNumber);
+  // What --kills runs and kills.
+  auto* keep_saving = task->add_flag(std::string(drive::kKeepSaving))->group("");
   drive::PlaythroughOptions play{.print = options.print};
   add_playthrough_options(program, *whole_game, play);
   whole_game->excludes(program.get_option("--data-dir"));
+  touches->excludes(program.get_option("--data-dir"));
+  kills->excludes(program.get_option("--data-dir"));
+  keep_saving->needs(program.get_option("--data-dir"));
   CLI11_PARSE(program, argc, argv);
 
+  if (*keep_saving) return drive::keep_saving(options.data_folder);
   drive::Tally tally;
   if (*whole_game) {
     play.seed = options.seed;
     drive::play_through(play, tally);
+  }
+  if (*touches) {
+    fumbling.seed = options.seed;
+    drive::touch_at_random(fumbling, tally);
+  }
+  if (*kills) {
+    killing.seed = options.seed;
+    drive::kill_while_saving(killing, tally);
   }
   for (const std::string& file : files) {
     if (const auto text = base::read_file(file)) {

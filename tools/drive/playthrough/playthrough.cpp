@@ -18,7 +18,6 @@ namespace {
 
 using namespace tarnwick;
 
-constexpr int kLastStage = 96;
 /// The game is killed and continued at the start of one stage in so many; the seed says which.
 constexpr int kStagesPerRestart = 7;
 constexpr int kFightsPerSave = 5;

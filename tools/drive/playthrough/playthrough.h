@@ -16,6 +16,9 @@
 
 namespace drive {
 
+/// The value of "story_flg" at the staff roll.
+inline constexpr int kLastStage = 96;
+
 /// The game as it was saved when the party could first walk in a stage. To play on from it, give
 /// `store` to a Player's `disk.content`, restart it and call `continue_game` with `slot`.
 struct StageSave {
