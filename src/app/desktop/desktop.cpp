@@ -1,6 +1,7 @@
 #include "app/desktop/desktop.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <random>
@@ -55,6 +56,11 @@ base::Status play(const DesktopOptions& options) {
 
 base::Status play_on_desktop(const DesktopOptions& options) {
   base::Status status = play(options);
+  // Started from a desktop rather than a terminal, nobody would read the error on stderr.
+  if (!status && isatty(STDERR_FILENO) == 0) {
+    const std::string message = "Tarnwick cannot start:\n" + status.error().message;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tarnwick", message.c_str(), nullptr);
+  }
   SDL_Quit();
   return status;
 }
