@@ -35,6 +35,9 @@ void FrameLoop::run() {
   base::log_debug("first frame");
   while (!closed_) {
     const Microseconds sleep = sleep_time();
+    const bool still = stands_still();
+    if (still && !still_) window_.stand_still();
+    still_ = still;
     SDL_Event event;
     const auto timeout = static_cast<int>((sleep + kMillisecond - 1) / kMillisecond);
     bool has_event = SDL_WaitEventTimeout(&event, timeout) != 0;
@@ -46,6 +49,11 @@ void FrameLoop::run() {
     application_.game().platform.http.poll();
     draw();
   }
+}
+
+bool FrameLoop::stands_still() const {
+  return in_background_ ||
+         (!application_.game().platform.http.busy() && !application_.director().idle_time());
 }
 
 Microseconds FrameLoop::sleep_time() const {

@@ -18,6 +18,8 @@ class GameWindow {
   void show(engine::Canvas canvas);
   /// The next canvas is drawn whatever it holds, as the window's pixels are gone.
   void invalidate() { shown_.reset(); }
+  /// Until the next canvas, which may be long: holds on to no more than the shown pictures.
+  void stand_still() { painter_.stand_still(); }
 
   /// The design point under a point of the window.
   [[nodiscard]] engine::Vec2 to_design(int x, int y) const;
