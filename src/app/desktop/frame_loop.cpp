@@ -40,7 +40,7 @@ void FrameLoop::run() {
     still_ = still;
     SDL_Event event;
     const auto timeout = static_cast<int>((sleep + kMillisecond - 1) / kMillisecond);
-    bool has_event = SDL_WaitEventTimeout(&event, timeout) != 0;
+    bool has_event = window_.wait_for_event(event, timeout);
     // First the time that was slept, so that what an event starts begins now.
     catch_up(sleep);
     for (; has_event; has_event = SDL_PollEvent(&event) != 0) handle(event);

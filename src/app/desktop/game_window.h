@@ -7,6 +7,8 @@
 #include "base/result.h"
 #include "engine/draw/painter.h"
 
+union SDL_Event;
+
 namespace tarnwick {
 
 class GameWindow {
@@ -21,6 +23,9 @@ class GameWindow {
   /// Until the next canvas, which may be long: holds on to no more than the shown pictures.
   void stand_still() { painter_.stand_still(); }
 
+  /// Waits for up to `milliseconds` for an event, and says whether there is one.
+  bool wait_for_event(SDL_Event& event, int milliseconds) const;
+
   /// The design point under a point of the window.
   [[nodiscard]] engine::Vec2 to_design(int x, int y) const;
 
@@ -31,6 +36,8 @@ class GameWindow {
   engine::Texture frame_;
   engine::Painter painter_;
   std::optional<engine::Canvas> shown_;
+  /// Where SDL's wait would poll, the window sleeps on its own clock.
+  bool polls_for_events_;
 };
 
 }  // namespace tarnwick
