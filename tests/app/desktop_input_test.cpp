@@ -147,5 +147,17 @@ TEST_F(Desktop, LettersAreAskedForOnlyWhileABoxIsEdited) {
   EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
+TEST_F(Desktop, AWindowInMemoryGivesAWaitingEventAndOtherwiseTimesOut) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) {
+  }
+  EXPECT_FALSE(window.wait_for_event(event, 1));
+  SDL_Event quit{.type = SDL_QUIT};
+  SDL_PushEvent(&quit);
+  ASSERT_TRUE(window.wait_for_event(event, 1));
+  EXPECT_EQ(event.type, SDL_QUIT);
+  EXPECT_FALSE(window.wait_for_event(event, 1));
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -18,6 +18,11 @@ class Drawing : public Stage {
     return screen_.pixel(x, y);
   }
 
+  void stand_still() {
+    screen_.draw(director);
+    screen_.stand_still();
+  }
+
   Canvas frame() {
     Canvas canvas;
     director.render(canvas);
@@ -134,6 +139,19 @@ TEST_F(Drawing, ALargeAnimationIsDecodedAheadAndMaySkipFrames) {
   EXPECT_EQ(pixel(150, 150), kBlue);
   wait(2);
   EXPECT_EQ(pixel(150, 150), kGreen);
+}
+
+TEST_F(Drawing, AStillScreenKeepsOnlyThePicturesItShows) {
+  scene().add<Sprite>({100, 100}, "red.png");
+  auto& hidden = scene().add<Sprite>({300, 300}, "green.png");
+  EXPECT_EQ(pixel(300, 300), kGreen);
+  hidden.hide();
+  stand_still();
+  write_picture("pictures/red.png", 100, 50, {kBlue});
+  write_picture("pictures/green.png", 40, 40, {kBlue});
+  hidden.show();
+  EXPECT_EQ(pixel(100, 100), kRed);
+  EXPECT_EQ(pixel(300, 300), kBlue);
 }
 
 TEST_F(Drawing, OnlyAChangeOnScreenMakesANewFrame) {

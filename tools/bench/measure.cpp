@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 
 #include "base/files.h"
 
@@ -27,6 +28,15 @@ double memory_mib(const std::string& process, const std::string& line) {
   constexpr double kKibPerMib = 1024;
   const std::string status = *base::read_file("/proc/" + process + "/status");
   return std::stod(status.substr(status.find(line + ":") + line.size() + 1)) / kKibPerMib;
+}
+
+PeakMemory::PeakMemory() {
+  // Starts the high-water mark again from what is resident now.
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+void PeakMemory::report(benchmark::State& state) const {
+  state.counters["peak_MiB"] = memory_mib("self", "VmHWM");
 }
 
 }  // namespace bench

@@ -17,6 +17,14 @@ void report_spread(benchmark::State& state, std::vector<double> milliseconds);
 /// A memory line of /proc/`process`/status, such as "VmRSS", in MiB.
 [[nodiscard]] double memory_mib(const std::string& process, const std::string& line);
 
+/// The most memory that this process holds at any one time from the making of this to `report`.
+class PeakMemory {
+ public:
+  PeakMemory();
+  /// As "peak_MiB".
+  void report(benchmark::State& state) const;
+};
+
 /// For a benchmark that takes its own samples in one pass.
 inline void run_once(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

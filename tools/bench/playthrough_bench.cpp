@@ -8,6 +8,7 @@ namespace {
 
 void play_through(benchmark::State& state) {
   constexpr double kMillisecondsPerMinute = 60'000;
+  const PeakMemory peak;
   for (auto _ : state) {
     drive::Tally tally;
     std::vector<drive::StageRecord> stages;
@@ -17,6 +18,7 @@ void play_through(benchmark::State& state) {
     state.counters["game_minutes"] = minutes;
     state.counters["times_real_time"] = minutes * kMillisecondsPerMinute / milliseconds;
   }
+  peak.report(state);
 }
 BENCHMARK(play_through)->Apply(run_once);
 

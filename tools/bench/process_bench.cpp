@@ -86,6 +86,7 @@ void still_title(benchmark::State& state) {
     std::this_thread::sleep_for(kWatch);
     state.counters["core_percent"] = 100 * ((game.processor_time() - before) / kWatch);
     state.counters["resident_MiB"] = memory_mib(game.process(), "VmRSS");
+    state.counters["peak_MiB"] = memory_mib(game.process(), "VmHWM");
   }
 }
 BENCHMARK(still_title)->Apply(run_once);

@@ -64,6 +64,7 @@ int largest_town_entry(drive::Player& player) {
 void walking_the_largest_town(benchmark::State& state) {
   constexpr size_t kFrames = 3000;
   constexpr int kFramesPerPress = 40;
+  const PeakMemory peak;
   drive::Player player;
   start_late_game(player);
   const int entry = largest_town_entry(player);
@@ -86,6 +87,7 @@ void walking_the_largest_town(benchmark::State& state) {
   }
   state.SetLabel("entry " + std::to_string(entry));
   report_spread(state, times);
+  peak.report(state);
 }
 BENCHMARK(walking_the_largest_town)->Apply(run_once);
 
@@ -100,6 +102,7 @@ double paced_frame_time(drive::Player& player) {
 /// Each effect is played for the first time, after the moment in which its action is announced.
 void heaviest_battle_effect(benchmark::State& state) {
   constexpr int kThreeEnemiesStory = 93;
+  const PeakMemory peak;
   drive::Player player;
   start_late_game(player);
   player.store.set(key::battle_speed, static_cast<int>(state.range(0)));
@@ -127,6 +130,7 @@ void heaviest_battle_effect(benchmark::State& state) {
     }
   }
   report_spread(state, heaviest);
+  peak.report(state);
 }
 BENCHMARK(heaviest_battle_effect)->ArgName("fast")->Arg(0)->Arg(1)->Apply(run_once);
 
@@ -146,6 +150,7 @@ void for_each_scene(drive::Player& player,
 
 /// Up to the end of its first frame, with no picture left over from an earlier scene.
 void building_a_scene(benchmark::State& state) {
+  const PeakMemory peak;
   drive::Player player;
   start_late_game(player);
   std::vector<double> times;
@@ -159,11 +164,13 @@ void building_a_scene(benchmark::State& state) {
     });
   }
   report_spread(state, times);
+  peak.report(state);
 }
 BENCHMARK(building_a_scene)->Apply(run_once);
 
 /// The first round fills the caches; growth is what a second round of over 1,000 changes adds.
 void memory_over_scene_changes(benchmark::State& state) {
+  const PeakMemory peak;
   drive::Player player;
   start_late_game(player);
   const auto resident_after_a_round = [&] {
@@ -180,7 +187,7 @@ void memory_over_scene_changes(benchmark::State& state) {
     const double first = resident_after_a_round();
     state.counters["growth_MiB"] = resident_after_a_round() - first;
   }
-  state.counters["peak_MiB"] = memory_mib("self", "VmHWM");
+  peak.report(state);
 }
 BENCHMARK(memory_over_scene_changes)->Apply(run_once);
 

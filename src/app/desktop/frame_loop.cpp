@@ -35,9 +35,12 @@ void FrameLoop::run() {
   base::log_debug("first frame");
   while (!closed_) {
     const Microseconds sleep = sleep_time();
+    const bool still = stands_still();
+    if (still && !still_) window_.stand_still();
+    still_ = still;
     SDL_Event event;
     const auto timeout = static_cast<int>((sleep + kMillisecond - 1) / kMillisecond);
-    bool has_event = SDL_WaitEventTimeout(&event, timeout) != 0;
+    bool has_event = window_.wait_for_event(event, timeout);
     // First the time that was slept, so that what an event starts begins now.
     catch_up(sleep);
     for (; has_event; has_event = SDL_PollEvent(&event) != 0) handle(event);
@@ -46,6 +49,11 @@ void FrameLoop::run() {
     application_.game().platform.http.poll();
     draw();
   }
+}
+
+bool FrameLoop::stands_still() const {
+  return in_background_ ||
+         (!application_.game().platform.http.busy() && !application_.director().idle_time());
 }
 
 Microseconds FrameLoop::sleep_time() const {

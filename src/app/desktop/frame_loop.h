@@ -16,6 +16,8 @@ class FrameLoop {
   void run();
 
  private:
+  /// Whether nothing changes on screen until an event.
+  [[nodiscard]] bool stands_still() const;
   /// How long to wait for an event before the next frame.
   [[nodiscard]] engine::Microseconds sleep_time() const;
   void catch_up(engine::Microseconds planned_sleep);
@@ -28,6 +30,7 @@ class FrameLoop {
   DesktopInput input_;
   FrameClock clock_;
   bool in_background_ = false;
+  bool still_ = false;
   bool closed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/desktop/game_window.h"
 
 #include <SDL.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -26,11 +27,15 @@ SDL_Rect opening_size() {
   return letterbox(display.w, std::min(kScreenHeight, display.h - kRoomForTitleBar));
 }
 
-/// SDL falls back on a driver that shows nothing; that is only right when it was asked for.
-bool lacks_display() {
+/// A driver that draws into memory alone, as benchmarks and tests ask for. It has no input, and
+/// SDL's wait for events polls on it every millisecond.
+bool draws_into_memory() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy");
+  return driver == "offscreen" || driver == "dummy";
 }
+
+/// SDL falls back on a driver that shows nothing; that is only right when it was asked for.
+bool lacks_display() { return !SDL_getenv("SDL_VIDEODRIVER") && draws_into_memory(); }
 
 /// Without a graphics device OpenGL is only emulated, at several times the cost of SDL's own
 /// software renderer.
@@ -74,8 +79,22 @@ GameWindow::GameWindow(engine::Window window, engine::Renderer renderer, engine:
       renderer_(std::move(renderer)),
       frame_(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
                                kScreenWidth, kScreenHeight)),
-      painter_(*renderer_, assets) {
+      painter_(*renderer_, assets),
+      polls_for_events_(draws_into_memory()) {
   SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
+}
+
+bool GameWindow::wait_for_event(SDL_Event& event, int milliseconds) const {
+  if (!polls_for_events_) return SDL_WaitEventTimeout(&event, milliseconds) != 0;
+  if (SDL_PollEvent(&event) != 0) return true;
+  // The only events are SDL's own, such as the request to quit on a signal, which also ends the
+  // sleep.
+  constexpr int kMillisecondsPerSecond = 1000;
+  constexpr long kNanosecondsPerMillisecond = 1'000'000;
+  const timespec time{milliseconds / kMillisecondsPerSecond,
+                      milliseconds % kMillisecondsPerSecond * kNanosecondsPerMillisecond};
+  nanosleep(&time, nullptr);
+  return SDL_PollEvent(&event) != 0;
 }
 
 void GameWindow::show(engine::Canvas canvas) {

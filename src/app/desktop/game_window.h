@@ -7,6 +7,8 @@
 #include "base/result.h"
 #include "engine/draw/painter.h"
 
+union SDL_Event;
+
 namespace tarnwick {
 
 class GameWindow {
@@ -18,6 +20,11 @@ class GameWindow {
   void show(engine::Canvas canvas);
   /// The next canvas is drawn whatever it holds, as the window's pixels are gone.
   void invalidate() { shown_.reset(); }
+  /// Until the next canvas, which may be long: holds on to no more than the shown pictures.
+  void stand_still() { painter_.stand_still(); }
+
+  /// Waits for up to `milliseconds` for an event, and says whether there is one.
+  bool wait_for_event(SDL_Event& event, int milliseconds) const;
 
   /// The design point under a point of the window.
   [[nodiscard]] engine::Vec2 to_design(int x, int y) const;
@@ -29,6 +36,8 @@ class GameWindow {
   engine::Texture frame_;
   engine::Painter painter_;
   std::optional<engine::Canvas> shown_;
+  /// Where SDL's wait would poll, the window sleeps on its own clock.
+  bool polls_for_events_;
 };
 
 }  // namespace tarnwick

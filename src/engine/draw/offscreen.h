@@ -15,6 +15,8 @@ class Offscreen {
   explicit Offscreen(Assets& assets);
 
   void draw(const Director& director);
+  /// As a window does before it waits for long.
+  void stand_still() { painter_.stand_still(); }
   /// Of the last frame drawn, counted from the bottom left.
   [[nodiscard]] Color pixel(int x, int y) const;
   base::Status save_png(const std::string& path) const;

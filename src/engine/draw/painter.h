@@ -15,6 +15,8 @@ class Painter {
 
   /// Fills the renderer's target, which has the design size.
   void paint(const Canvas& canvas);
+  /// Forgets the pictures that the last canvas did not show, as the screen is to stand still.
+  void stand_still() { textures_.drop_unshown(); }
 
  private:
   [[nodiscard]] bool hides_all(const Stroke& stroke);

@@ -160,6 +160,19 @@ void TextureCache::end_frame() {
   ++frame_;
 }
 
+void TextureCache::drop_unshown() {
+  const std::uint64_t last_frame = frame_ - 1;
+  std::erase_if(pictures_, [&](const auto& picture) {
+    if (picture.second.last_frame == last_frame) return false;
+    picture_bytes_ -= bytes_of(picture.second);
+    return true;
+  });
+#ifdef __GLIBC__
+  // The heap keeps freed pixels for the next pictures; while the screen stands still they go back.
+  malloc_trim(0);
+#endif
+}
+
 TextureCache::Entry TextureCache::upload(Pixels pixels) {
   const Crop area = pixels.entry.area;
   if (area.empty()) return {};

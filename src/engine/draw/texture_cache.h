@@ -47,6 +47,9 @@ class TextureCache {
 
   /// Drops the texts that no label holds any more, and the oldest pictures beyond the budget.
   void end_frame();
+  /// Drops the pictures that the last frame did not draw, for a screen that is to stand still, and
+  /// returns the memory that the heap holds free.
+  void drop_unshown();
 
  private:
   /// A picture and all that can be learnt of it without the renderer, and so on any thread.
