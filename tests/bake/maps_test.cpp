@@ -74,6 +74,19 @@ TEST(MapRecipes, APassageIsTheOnlyWayAndAGateShutsItOnOneVariant) {
   EXPECT_FALSE(flood(walkable(layout.maps.at("shut")), kSouthStart)[kNorthStart]);
 }
 
+TEST(MapRecipes, RoomLetsTheMazeWindBeyondThePlacesItJoins) {
+  const auto farthest_east = [](const std::string& maze) {
+    const Layout layout = lay_out_text("map a\n  size 60,56\n  " + maze);
+    const Region open = walkable(layout.shared);
+    EXPECT_TRUE(flood(open, kSouthStart)[kNorthStart]) << maze;
+    int east = 0;
+    for (const Cell cell : members(open)) east = std::max(east, cell.x);
+    return east;
+  };
+  EXPECT_LE(farthest_east("maze 7 3"), kNorthStart.x + 7);
+  EXPECT_GE(farthest_east("maze 7 3 room 12"), kNorthStart.x + 12);
+}
+
 TEST(MapRecipes, ScatteringNeverCutsOffAnyGround) {
   const Layout layout = lay_out_text("map a\n  open; scatter 600 tree : floor");
   const Region open = walkable(layout.shared);

@@ -164,6 +164,7 @@ void passage(Work& work) {
 void maze(Work& work) {
   MazeStyle style{work.words.number(), work.words.number(), work.words.accept("square")};
   if (work.words.accept("steps")) style.steps = work.words.number();
+  if (work.words.accept("room")) style.room = work.words.number();
   carve_maze(work.canvas, style, work.dice);
 }
 

@@ -49,7 +49,7 @@ void add_lattice(std::vector<Junction>& junctions, const Canvas& canvas, const M
                  const Dice& dice) {
   Box extent{junctions.front().at, junctions.front().at};
   for (const Junction& junction : junctions) extent = extent.including(junction.at);
-  extent = extent.grown(style.spacing / 2).within(canvas.inner.grown(-2));
+  extent = extent.grown(style.spacing / 2 + style.room).within(canvas.inner.grown(-2));
   const int least_gap = style.spacing * 3 / 4;
   const int jitter = style.square ? 0 : style.spacing / 4;
   const Cell count{std::max(1, (extent.width() + 2) / style.spacing),

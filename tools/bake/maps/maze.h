@@ -14,6 +14,9 @@ struct MazeStyle {
   bool square = false;
   /// If not 0, the walk from one exit to the next should take about this many steps.
   int steps = 0;
+  /// Tiles beyond the outermost places that the junctions may spread, where a floor's places lie
+  /// in a line and would leave the ways no room to wind.
+  int room = 0;
 };
 
 /// Opens floor that reaches every start, exit and target, with side branches and a few loops.
