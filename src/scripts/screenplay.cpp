@@ -66,7 +66,10 @@ void apply_direction(const base::Line& line, std::string_view word, Page& page) 
 Step parse_step(Lines block) {
   const base::Line& cue = block.front();
   const auto words = base::words(cue.text);
-  Step step{.number = words[0] == "*" ? kEveryStep : cue.to_int(words[0]), .page = {}, .line = cue};
+  Step step{.number = words[0] == "*" ? kEveryStep : cue.to_int(words[0]),
+            .page = {},
+            .line = cue,
+            .english_line = cue};
   if (words[0] != "*" && step.number < 1) cue.fail("steps count from 1");
   for (const auto word : std::span(words).subspan(1)) apply_direction(cue, word, step.page);
 
@@ -76,6 +79,7 @@ Step parse_step(Lines block) {
   if (texts.size() != 2) cue.fail("a page has one Japanese and one English line");
   step.page.japanese = base::replace_all(base::trim(texts[0].text), "|", kJapaneseLineBreak);
   step.page.english = base::replace_all(base::trim(texts[1].text), "|", "\n");
+  step.english_line = texts[1];
   return step;
 }
 

@@ -18,7 +18,8 @@ inline constexpr int kEveryStep = 0;
 struct Step {
   int number = 0;
   Page page;
-  base::Line line;  ///< The step's first line, for complaints.
+  base::Line line;          ///< The step's first line, for complaints.
+  base::Line english_line;  ///< The line of its English text; the first line when it has none.
 };
 
 /// Where the party is and how far the story has come.

@@ -29,7 +29,7 @@ std::string repeated(std::string_view piece, int times) {
 }
 
 TEST(Proofreader, FindsEachKindOfFault) {
-  EXPECT_THAT(problems_of("1 Pino sad voice=p1\n あ|い\n A|B|C\n"), ElementsAre());
+  EXPECT_THAT(problems_of("1 Pino sad voice=p1\n あ|い\n A|“B,” I said.|‘C’\n"), ElementsAre());
   const std::string long_english = "A wordy page, not short at all.";
   const std::pair<std::string, std::string> cases[] = {
       {"1\n あ|い|う\n A\n", "at most 2 lines"},
@@ -47,6 +47,13 @@ TEST(Proofreader, FindsEachKindOfFault) {
   for (const auto& [steps, complaint] : cases) {
     EXPECT_THAT(problems_of(steps), Contains(HasSubstr(complaint))) << steps;
   }
+}
+
+TEST(Proofreader, NamesTheEnglishLineOfAStraightQuote) {
+  // A comment between the lines, so that the place is the text's own line and not counted from
+  // the step's.
+  EXPECT_THAT(problems_of("1\n あ\n A\n2 Pino\n 「い」\n # Said at the door.\n \"I\" said.\n"),
+              ElementsAre("test.txt:8: English quotation marks are “ and ”, not \""));
 }
 
 TEST(Proofreader, TownspeopleSpeakTextOnly) {

@@ -62,6 +62,11 @@ void check_form(Script script, const Step& step, Report& report) {
   require(!page.is_break() || anonymous, "a break has no speaker or voice");
   require(script != Script::kPeople || (anonymous && page.music.empty()),
           "townspeople have text only");
+  // The typeface draws a straight double quote as a closing one, so at the start of a quotation
+  // it faces the wrong way.
+  if (page.english.find('"') != std::string::npos) {
+    report.problem("{}: English quotation marks are “ and ”, not \"", step.english_line.place());
+  }
 }
 
 }  // namespace
