@@ -29,7 +29,7 @@ std::string repeated(std::string_view piece, int times) {
 }
 
 TEST(Proofreader, FindsEachKindOfFault) {
-  EXPECT_THAT(problems_of("1 Pino sad voice=p1\n あ|い\n A|“B,” I said.|‘C’\n"), ElementsAre());
+  EXPECT_THAT(problems_of("1 Pino sad voice=p1\n あ|い\n A|“B,” I said.|‘C'\n"), ElementsAre());
   const std::string long_english = "A wordy page, not short at all.";
   const std::pair<std::string, std::string> cases[] = {
       {"1\n あ|い|う\n A\n", "at most 2 lines"},
