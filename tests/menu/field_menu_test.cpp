@@ -101,6 +101,8 @@ TEST_F(FieldMenu, AStackIsUsedUpTapByTapAndTheNextItemIsSafe) {
   EXPECT_EQ(labels("34/34").size(), 1);
   EXPECT_TRUE(sees_text("Healing Potion×1"));
   push("menu_char_window.png", 2);
+  EXPECT_TRUE(sees_text("Healing Potion"));
+  EXPECT_FALSE(sees_text("×0")) << "the message of the last one names no count";
   push("menu_char_window.png", 2);
   EXPECT_FALSE(sees_button("menu_char_window.png")) << "the third tap only ends the message";
   EXPECT_EQ(bag_items(store), std::vector{8});

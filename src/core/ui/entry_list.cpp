@@ -79,7 +79,9 @@ Entry item_entry(const Store& store, int item) {
 
 Entry bag_entry(const Store& store, int item) {
   Entry entry = item_entry(store, item);
-  if (is_stackable(item)) entry.name += fmt::format("×{}", store.get(key::stock_item(item)));
+  // A stack just used up is still named while its message stands, but "×0" reads as a fault.
+  const int count = store.get(key::stock_item(item));
+  if (is_stackable(item) && count > 0) entry.name += fmt::format("×{}", count);
   return entry;
 }
 

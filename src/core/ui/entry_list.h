@@ -37,7 +37,7 @@ struct Entry {
 
 /// Icon, name, description and, for equipment, its strength and the magnifier.
 [[nodiscard]] Entry item_entry(const Store& store, int item);
-/// The same for an item in the bag: a stack has its count.
+/// The same for an item in the bag: a stack has its count, unless it has just run out.
 [[nodiscard]] Entry bag_entry(const Store& store, int item);
 /// The bag in its order.
 [[nodiscard]] std::vector<Entry> bag_entries(const Store& store);
