@@ -14,6 +14,9 @@ using ui::add_button;
 
 constexpr int kBottomRowY = 36;
 constexpr float kCommandRowPadding = 100;
+/// The top right corner, a few pixels in from the edges; the plate is 160 wide, so that "Normal"
+/// keeps clear of its rim.
+constexpr engine::Vec2 kSpeedButton{634, 1230};
 constexpr std::string_view kSelectSound = "se_btn2.mp3";
 
 std::string_view prompt_id(Phase phase) {
@@ -43,7 +46,7 @@ CommandInput::CommandInput(Node& parent, Game& game, Fight& fight, Screen& scree
       action_buttons_(add()),
       target_buttons_(add()),
       back_(add_button(*this, {95, kBottomRowY}, "battle_modoru", [this] { PushReturn(); })),
-      speed_(add_button(*this, {650, 1230}, "battle_speed", [this] { PushSpeed(); })),
+      speed_(add_button(*this, kSpeedButton, "battle_speed", [this] { PushSpeed(); })),
       list_(add<ChoiceList>({}, fight, [this](int number) { SelectItem(number); })) {
   add_command_row();
   add_action_buttons();

@@ -11,7 +11,8 @@ class Player;
 
 namespace tarnwick {
 
-/// Each shown button that reaches off the screen, and each two whose visible parts overlap.
+/// Each shown button that reaches off the screen, each two whose visible parts overlap, and each
+/// two of different kinds that come closer than a few pixels.
 /// A list cuts its rows off at its edges, and a button on another button is part of it.
 [[nodiscard]] std::vector<std::string> layout_faults(drive::Player& player);
 

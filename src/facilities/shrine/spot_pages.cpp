@@ -13,8 +13,9 @@ namespace {
 constexpr int kSpotsPerPage = 8;
 constexpr int kLastPage = (kSpotCount - 1) / kSpotsPerPage;
 constexpr int kColumns = 2;
-constexpr engine::Vec2 kFirstSpot{200, 850};
-constexpr int kColumnPitch = 320;
+// The columns stand in from the arrows at the edges, so that neither touches a spot.
+constexpr engine::Vec2 kFirstSpot{210, 850};
+constexpr int kColumnPitch = 300;
 constexpr int kRowPitch = 210;
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "menu/pages/coupon_pages.h"
 
+#include <array>
+
 #include "core/ui/widgets.h"
 #include "engine/scroll_view.h"
 #include "menu/pages/top_page.h"
@@ -10,9 +12,12 @@ namespace {
 
 constexpr std::string_view kBand = "obi_coupon.png";
 constexpr engine::Place kBackButton{156, 162};
-constexpr int kTopRowY = 950;
+constexpr int kTopRowY = 960;
 constexpr int kAreaPitch = 200;
-constexpr int kThumbnailPitch = 220;
+// Two columns of 280-wide coupons, drawn in from the arrows at the edges so that neither touches
+// a coupon, and rows close enough that the last keeps clear of the back button.
+constexpr std::array kColumnX = {210, 510};
+constexpr int kThumbnailPitch = 215;
 constexpr int kArrowY = 690;
 
 std::string thumbnail(int coupon, std::string_view format) {
@@ -44,7 +49,7 @@ CouponListPage::CouponListPage(engine::Node& parent, MenuLayer& menu, CouponShel
   const int first = shelf.page * kCouponsPerPage;
   for (int cell = 0; cell < kCouponsPerPage && first + cell < count; ++cell) {
     const int coupon = coupons.at(first + cell);
-    add<engine::Button>({cell % 2 == 0 ? 200 : 520, kTopRowY - cell / 2 * kThumbnailPitch},
+    add<engine::Button>({kColumnX.at(cell % 2), kTopRowY - cell / 2 * kThumbnailPitch},
                         thumbnail(coupon, format), "",
                         sounding([this, coupon] { PushThumCoupon(coupon); }));
   }

@@ -14,17 +14,18 @@ using engine::Align;
 constexpr int kBagFullText = 434;
 
 /// By the index of the slot. Where the accessory's neighbour would be, the abilities' heading is.
+/// Rows 64 apart keep the lowest clear of the tabs under the page.
 constexpr std::array<engine::Vec2, 11> kSlotPlaces = {{{180, 480},
                                                        {540, 480},
-                                                       {180, 415},
-                                                       {540, 415},
-                                                       {540, 350},
-                                                       {180, 285},
-                                                       {540, 285},
-                                                       {180, 220},
-                                                       {540, 220},
-                                                       {180, 155},
-                                                       {540, 155}}};
+                                                       {180, 416},
+                                                       {540, 416},
+                                                       {540, 352},
+                                                       {180, 288},
+                                                       {540, 288},
+                                                       {180, 224},
+                                                       {540, 224},
+                                                       {180, 160},
+                                                       {540, 160}}};
 
 std::string slot_name(const Store& store, OutfitSlot slot) {
   constexpr std::array kIds = {"weapon", "armour", "shield", "helmet", "accessory", "ability"};
@@ -37,7 +38,7 @@ EquipmentPage::EquipmentPage(engine::Node& parent, MenuLayer& menu, int position
     : StatusPage(parent, menu, position) {
   add_commands(Command::kEquipment);
   add<engine::Sprite>({180, 536}, "menu_heading_soubi.png");
-  add<engine::Sprite>({180, 341}, "menu_heading_abi.png");
+  add<engine::Sprite>({180, 344}, "menu_heading_abi.png");
   for (const OutfitSlot slot : open_slots(store(), who())) add_slot(slot);
 }
 

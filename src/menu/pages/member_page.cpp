@@ -20,7 +20,8 @@ constexpr int kBehindList = -1;
 constexpr int kListBottom = 130;
 constexpr int kListHeight = 430;
 constexpr int kCommandY = 610;
-constexpr int kArrowY = 690;
+/// High enough that the arrows keep clear of the commands below them.
+constexpr int kArrowY = 695;
 /// How far a finger travels before its touch is a swipe, or can no longer become one.
 constexpr float kSwipeLength = 100;
 
