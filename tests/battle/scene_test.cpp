@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "battle/battle.h"
+#include "core/bag.h"
 #include "core/keys.h"
 #include "core/stats.h"
 #include "drive/player.h"
 #include "explore/map_tables.h"
+#include "support/layout.h"
 
 namespace tarnwick::battle {
 namespace {
@@ -162,6 +164,25 @@ TEST_F(BattleScene, JinglesHoldOffTapsUnlessTheVictorySoundIsOff) {
   wait(1);
   tap(kFreeSpot);
   EXPECT_TRUE(sees_text("HP increased"));
+}
+
+// A picture's size is its hit box: a wider plate or a moved button can make two collide.
+TEST_F(BattleScene, NoTwoButtonsOfAnOrderOverlapOrLeaveTheScreen) {
+  store.set(key::member, kMaxPartySize);
+  add_to_bag(store, 1, 3);
+  for (const int english : {1, 0}) {
+    store.set(key::english, english);
+    meet_on_the_field();
+    for (const char* way :
+         {"battle_waku.png", "battle_com_magic.png", "battle_modoru.png", "battle_com_item.png",
+          "battle_modoru.png", "battle_com_at.png", "battle_speed_push.png", "battle_speed.png"}) {
+      push(way);
+      // The enemies stand where their formation puts them, and the one in front takes the tap.
+      std::vector<std::string> faults = tarnwick::layout_faults(*this);
+      std::erase_if(faults, [](const std::string& fault) { return fault.starts_with("enemy"); });
+      EXPECT_THAT(faults, testing::IsEmpty()) << "after " << way << " " << english;
+    }
+  }
 }
 
 }  // namespace
