@@ -11,6 +11,7 @@
 #include "core/coupons.h"
 #include "core/departure.h"
 #include "core/human.h"
+#include "core/items.h"
 #include "core/keys.h"
 #include "core/spots.h"
 #include "core/stats.h"
@@ -230,6 +231,16 @@ TEST_F(Services, TheListTellsItsEntriesFromTheirMagnifiersAndMayRefillItself) {
   player.push("item_btn.png", 21);
   EXPECT_EQ(bag_items(store).size(), 20);
   EXPECT_GT(list->scroll(), 0);
+}
+
+// A long name is shrunk to its room, and that room must end short of the magnifier.
+TEST_F(Services, ANameKeepsClearOfItsMagnifier) {
+  add_to_bag(store, 101);
+  player.scene().add<ui::EntryList>({0, 130}, 430, [](int) {}, [](int) {}).fill(
+      ui::bag_entries(store));
+  const engine::Rect name = player.labels(find_item(101).name.in(store)).at(0)->screen_box();
+  const engine::Rect magnifier = player.buttons("btn_menu_zoom.png").at(0)->screen_box();
+  EXPECT_LE(name.right() + 8, magnifier.left());
 }
 
 }  // namespace

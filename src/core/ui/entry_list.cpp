@@ -25,7 +25,8 @@ constexpr int kNameLine = 40;
 constexpr int kAboutTop = 14;
 constexpr int kBottomLine = -42;
 constexpr int kIconRoom = 40;
-constexpr int kCornerRoom = 48;
+/// Beside the name, for a spell's cost or the magnifier (52 wide, at kMagnifierX), with a gap.
+constexpr int kCornerRoom = 58;
 constexpr int kPriceRoom = 236;
 constexpr int kMagnifierX = 135;
 
