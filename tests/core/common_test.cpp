@@ -236,8 +236,10 @@ TEST_F(Services, TheListTellsItsEntriesFromTheirMagnifiersAndMayRefillItself) {
 // A long name is shrunk to its room, and that room must end short of the magnifier.
 TEST_F(Services, ANameKeepsClearOfItsMagnifier) {
   add_to_bag(store, 101);
-  player.scene().add<ui::EntryList>({0, 130}, 430, [](int) {}, [](int) {}).fill(
-      ui::bag_entries(store));
+  player.scene()
+      .add<ui::EntryList>(
+          {0, 130}, 430, [](int) {}, [](int) {})
+      .fill(ui::bag_entries(store));
   const engine::Rect name = player.labels(find_item(101).name.in(store)).at(0)->screen_box();
   const engine::Rect magnifier = player.buttons("btn_menu_zoom.png").at(0)->screen_box();
   EXPECT_LE(name.right() + 8, magnifier.left());

@@ -53,7 +53,8 @@ std::string_view kind_of(std::string_view picture) {
   for (const std::string_view state : {"_select", "_pushed", "_pu", "_ng"}) {
     if (picture.ends_with(state)) picture.remove_suffix(state.size());
   }
-  while (!picture.empty() && picture.back() >= '0' && picture.back() <= '9') picture.remove_suffix(1);
+  while (!picture.empty() && picture.back() >= '0' && picture.back() <= '9')
+    picture.remove_suffix(1);
   return picture;
 }
 
