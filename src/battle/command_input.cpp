@@ -13,7 +13,8 @@ namespace {
 using ui::add_button;
 
 constexpr int kBottomRowY = 36;
-constexpr float kCommandRowPadding = 100;
+// Flee, all attack and repeat, 186 wide, fill the width with room for their words.
+constexpr float kCommandRowPadding = 70;
 /// The top right corner, a few pixels in from the edges; the plate is 160 wide, so that "Normal"
 /// keeps clear of its rim.
 constexpr engine::Vec2 kSpeedButton{634, 1230};
