@@ -31,6 +31,11 @@ std::optional<CurlLibrary> load() {
   find(curl.multi_poll, "curl_multi_poll");
   find(curl.multi_perform, "curl_multi_perform");
   find(curl.multi_info_read, "curl_multi_info_read");
+  find(curl.url, "curl_url");
+  find(curl.url_cleanup, "curl_url_cleanup");
+  find(curl.url_set, "curl_url_set");
+  find(curl.url_get, "curl_url_get");
+  find(curl.free, "curl_free");
   if (complete) return curl;
   base::log_warning("{}", dlerror());
   return std::nullopt;

@@ -1,5 +1,7 @@
 #include "platform/http.h"
 
+#include <algorithm>
+#include <cctype>
 #include <list>
 #include <utility>
 
@@ -12,10 +14,29 @@ constexpr long kConnectSeconds = 15;
 constexpr long kTransferSeconds = 600;
 /// A transfer that brings nothing for this long has failed.
 constexpr long kStallSeconds = 30;
-constexpr long kMostRedirects = 5;
+constexpr int kMostRedirects = 5;
 constexpr int kStatusOk = 200;
+/// "See other": the answer is fetched with a GET, whatever asked for it.
+constexpr long kStatusSeeOther = 303;
 
 const CurlLibrary& curl() { return *CurlLibrary::get(); }
+
+/// Scheme, host and port as libcurl reads them, in lower case; empty if `address` has no host.
+std::string origin_of(const char* address) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl().url(), curl().url_cleanup);
+  if (!url || curl().url_set(url.get(), CURLUPART_URL, address, 0) != CURLUE_OK) return {};
+  std::string origin;
+  for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    char* text = nullptr;
+    if (curl().url_get(url.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+    origin.append(text).push_back(' ');
+    curl().free(text);
+  }
+  std::ranges::transform(origin, origin.begin(), [](unsigned char letter) {
+    return static_cast<char>(std::tolower(letter));
+  });
+  return origin;
+}
 
 class Transfer {
  public:
@@ -26,9 +47,9 @@ class Transfer {
         answer_(std::move(answer)) {
     curl().easy_setopt(handle_, CURLOPT_URL, request_.address.c_str());
     curl().easy_setopt(handle_, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl().easy_setopt(handle_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl().easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 1L);
-    curl().easy_setopt(handle_, CURLOPT_MAXREDIRS, kMostRedirects);
+    // Redirects are followed by hand, and only on the server's own origin: libcurl would follow
+    // one to any host, and from https to http.
+    curl().easy_setopt(handle_, CURLOPT_FOLLOWLOCATION, 0L);
     curl().easy_setopt(handle_, CURLOPT_NOSIGNAL, 1L);
     // libcurl's defaults, stated so that no later change loosens them: a server proves its name.
     curl().easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -59,6 +80,31 @@ class Transfer {
 
   [[nodiscard]] CURL* handle() const { return handle_; }
 
+  /// Answers; or asks again where the server sent it, and answers false.
+  bool finish(CURLcode result) {
+    char* target = nullptr;
+    if (result == CURLE_OK) curl().easy_getinfo(handle_, CURLINFO_REDIRECT_URL, &target);
+    if (!target) {
+      deliver(result);
+      return true;
+    }
+    const std::string origin = origin_of(request_.address.c_str());
+    if (++redirects_ > kMostRedirects || origin.empty() || origin_of(target) != origin) {
+      if (answer_ && !asker_.expired()) answer_({.error = "redirected away from the server"});
+      return true;
+    }
+    long status = 0;
+    curl().easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
+    location_ = target;
+    body_.clear();
+    curl().multi_remove_handle(pool_, handle_);
+    curl().easy_setopt(handle_, CURLOPT_URL, location_.c_str());
+    if (status == kStatusSeeOther) curl().easy_setopt(handle_, CURLOPT_HTTPGET, 1L);
+    curl().multi_add_handle(pool_, handle_);
+    return false;
+  }
+
+ private:
   void deliver(CURLcode result) {
     if (!answer_ || asker_.expired()) return;
     if (result != CURLE_OK) return answer_({.error = curl().easy_strerror(result)});
@@ -68,7 +114,6 @@ class Transfer {
     answer_({.received = true, .status = static_cast<int>(status), .body = std::move(body_)});
   }
 
- private:
   static size_t receive(char* bytes, size_t /*unit*/, size_t count, void* self) {
     auto& transfer = *static_cast<Transfer*>(self);
     if (transfer.body_.size() + count > transfer.request_.max_answer_bytes) return 0;
@@ -83,6 +128,8 @@ class Transfer {
   std::weak_ptr<void> asker_;
   Http::Answer answer_;
   std::string body_;
+  std::string location_;  ///< Where the last redirect led; libcurl keeps only a pointer to it.
+  int redirects_ = 0;
 };
 
 }  // namespace
@@ -118,8 +165,7 @@ void Http::poll(int wait_ms) {
   while (const CURLMsg* message = curl().multi_info_read(state_->pool.get(), &count)) {
     auto transfer = state_->transfers.begin();
     while (transfer->handle() != message->easy_handle) ++transfer;
-    transfer->deliver(message->data.result);
-    state_->transfers.erase(transfer);
+    if (transfer->finish(message->data.result)) state_->transfers.erase(transfer);
   }
 }
 

@@ -1,9 +1,11 @@
 #include "platform/http.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <openssl/x509v3.h>
 
+#include <algorithm>
+#include <map>
 #include <thread>
 
 #include "support/loopback_server.h"
@@ -39,6 +41,40 @@ TEST_F(HttpTest, RefusesLongAnswersAndOtherProtocolsAndForgetsTheDeparted) {
   EXPECT_FALSE(fetch({.address = server.address(), .max_answer_bytes = 2}, alive)->received);
   EXPECT_FALSE(fetch({"ftp://127.0.0.1/"}, alive)->received);
   EXPECT_FALSE(fetch({server.address()}, {}));
+}
+
+TEST_F(HttpTest, FollowsRedirectsOnlyOnTheServersOwnOrigin) {
+  using Reply = LoopbackServer::Reply;
+  const LoopbackServer elsewhere([](const auto&) { return Reply{200, "elsewhere"}; });
+  std::string port;
+  const LoopbackServer redirecting([&](const LoopbackServer::Request& request) -> Reply {
+    const std::map<std::string, std::string> redirects = {
+        {"/here", "/there"},
+        {"/form", "/there"},
+        {"/away", elsewhere.address()},
+        {"/renamed", "http://localhost:" + port + "/there"},
+        {"/secure", "https://127.0.0.1:" + port + "/there"},
+        {"/file", "file:///etc/hostname"},
+        {"/loop", "/loop"}};
+    if (request.path == "/there") return {200, request.method + " there"};
+    const auto redirect = redirects.find(request.path);
+    if (redirect == redirects.end()) return {404, ""};
+    return {request.path == "/form" ? 303 : 302, "", redirect->second};
+  });
+  port = redirecting.address().substr(redirecting.address().rfind(':') + 1);
+  port.pop_back();
+
+  EXPECT_EQ(fetch({redirecting.address() + "here"}, alive)->body, "GET there");
+  EXPECT_EQ(fetch({redirecting.address() + "form", "{}"}, alive)->body, "GET there");
+  for (const char* path : {"away", "renamed", "secure", "file", "loop"}) {
+    SCOPED_TRACE(path);
+    const auto answer = fetch({redirecting.address() + path}, alive);
+    EXPECT_FALSE(answer->received);
+    EXPECT_THAT(answer->error, testing::HasSubstr("redirected"));
+  }
+  EXPECT_TRUE(elsewhere.requests().empty());
+  const auto requests = redirecting.requests();
+  EXPECT_EQ(std::ranges::count(requests, "/there", &LoopbackServer::Request::path), 2);
 }
 
 /// An https server whose certificate names this machine but that nobody vouches for.

@@ -19,6 +19,7 @@ LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> handler)
     state_->requests.push_back({in.method, in.path, in.body});
     const Reply reply = handler(state_->requests.back());
     out.status = reply.status;
+    if (!reply.location.empty()) out.set_header("Location", reply.location);
     out.set_content(reply.body, "application/octet-stream");
   };
   state_->server.Get(".*", answer).Post(".*", answer).set_keep_alive_max_count(1);

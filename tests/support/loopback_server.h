@@ -18,6 +18,7 @@ class LoopbackServer {
   struct Reply {
     int status = 200;
     std::string body;
+    std::string location = {};  ///< Sent as the Location header, unless it is empty.
   };
 
   /// `handler` runs on the server's thread, one request at a time.
