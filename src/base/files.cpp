@@ -1,6 +1,8 @@
 #include "base/files.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -12,6 +14,9 @@ namespace base {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// Read and write for everybody, less the umask, as the C library makes files.
+constexpr mode_t kNewFileMode = 0666;
 
 Error last_error(const fs::path& path) {
   return {fmt::format("{}: {}", path.string(), std::generic_category().message(errno))};
@@ -33,17 +38,38 @@ Result<std::string> read_file(const fs::path& path) {
   return result;
 }
 
-Status write_file(const fs::path& path, std::string_view bytes) {
+Result<std::string> write_new_file(const fs::path& path, std::string_view bytes) {
   std::error_code ignored;  // Opening the file reports a folder that could not be made.
   fs::create_directories(path.parent_path(), ignored);
-  const std::string draft = path.string() + ".new";
-  std::FILE* file = std::fopen(draft.c_str(), "wb");
-  if (!file) return last_error(path);
-  const bool written = bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
-  const bool closed = std::fclose(file) == 0;
-  if (written && closed && std::rename(draft.c_str(), path.c_str()) == 0) return kOk;
-  const Error error = last_error(path);
+  std::string draft = path.string() + ".new";
+  // A draft left by a killed program, or a link planted in its place, is removed rather than
+  // written through; one that is planted again between the two steps makes the open fail.
+  if (unlink(draft.c_str()) != 0 && errno != ENOENT) return last_error(path);
+  const int file =
+      open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
+  if (file < 0) return last_error(path);
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count = write(file, bytes.data() + written, bytes.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) break;
+    written += static_cast<size_t>(count);
+  }
+  Error error = last_error(path);
+  const bool closed = close(file) == 0;
+  if (closed && written == bytes.size()) return draft;
+  if (!closed) error = last_error(path);
   fs::remove(draft, ignored);
+  return error;
+}
+
+Status write_file(const fs::path& path, std::string_view bytes) {
+  const Result<std::string> draft = write_new_file(path, bytes);
+  if (!draft) return draft.error();
+  if (std::rename(draft->c_str(), path.c_str()) == 0) return kOk;
+  const Error error = last_error(path);
+  std::error_code ignored;
+  fs::remove(*draft, ignored);
   return error;
 }
 

@@ -15,6 +15,10 @@ Result<std::string> read_file(const std::filesystem::path& path);
 /// Missing folders are made.
 Status write_file(const std::filesystem::path& path, std::string_view bytes);
 
+/// The first half of write_file: writes `path` + ".new", a file made anew, never one that was
+/// there before nor the target of a link, and answers its path; the caller renames it.
+Result<std::string> write_new_file(const std::filesystem::path& path, std::string_view bytes);
+
 /// The folder of the running program.
 [[nodiscard]] std::filesystem::path program_folder();
 
