@@ -8,6 +8,7 @@
 
 #include "base/log.h"
 #include "engine/assets.h"
+#include "platform/voice_clip.h"
 
 namespace tarnwick {
 namespace {
@@ -76,7 +77,15 @@ class MixerAudio final : public Audio {
   }
 
   void VoiceSelect(const std::string& path, float volume) override {
-    if (open_) play(decode(path), kVoiceChannel, volume);
+    if (!open_) return;
+    // Clips come from the network, and one of an older game may never have been checked. The
+    // checked bytes are the ones decoded, so the file cannot change in between.
+    const auto clip = read_voice_clip(path);
+    if (!clip) return base::log_warning("{}", clip.error().message);
+    Chunk chunk(Mix_LoadWAV_RW(SDL_RWFromConstMem(clip->data(), static_cast<int>(clip->size())), 1),
+                &Mix_FreeChunk);
+    if (!chunk) base::log_warning("{}: {}", path, Mix_GetError());
+    play(chunk, kVoiceChannel, volume);
   }
 
   void stop_voice() override {
