@@ -8,6 +8,7 @@
 #include "core/common.h"
 #include "core/keys.h"
 #include "core/texts.h"
+#include "title/voice_pack.h"
 
 namespace tarnwick {
 
@@ -30,6 +31,7 @@ std::string local_voice_packs(const engine::Assets& assets) {
 Application::Application(Store& store, Platform& platform, engine::Assets& assets,
                          std::uint64_t seed)
     : random_(seed), director_(assets), game_{store, random_, platform, director_, router_} {
+  remove_voice_leftovers(platform.writable_folder);
   // The music named at the last exit is not playing now, and must not be taken for it.
   store.set(key::bgmname, "");
   Common(game_).se_select("0.mp3");

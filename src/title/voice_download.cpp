@@ -49,8 +49,9 @@ int VoiceDownload::installed() const {
 
 void VoiceDownload::Sound_Request_Start() {
   game_.platform.http.send(
-      {server_address(source(), fmt::format("voice{}.zip", installed()))}, alive_,
-      [this](const HttpResponse& response) { httpCallBackResponse(response); });
+      {.address = server_address(source(), fmt::format("voice{}.zip", installed())),
+       .max_answer_bytes = kMostVoiceArchiveBytes},
+      alive_, [this](const HttpResponse& response) { httpCallBackResponse(response); });
 }
 
 void VoiceDownload::httpCallBackResponse(const HttpResponse& response) {

@@ -3,13 +3,17 @@
 #include <gmock/gmock.h>
 #include <zip.h>
 
+#include <fstream>
 #include <map>
 
 #include "base/files.h"
 #include "core/keys.h"
+#include "drive/player.h"
+#include "platform/voice_clip.h"
 #include "support/disk_faults.h"
 #include "support/loopback_server.h"
 #include "support/mutations.h"
+#include "support/voice_clips.h"
 #include "title/voice_pack.h"
 #include "title_fixture.h"
 
@@ -21,14 +25,14 @@ using testing::Pair;
 using Files = std::map<std::string, std::string>;
 using Reply = LoopbackServer::Reply;
 
-/// Uncompressed, so that a test can find a file's bytes and damage them.
-std::string zipped(const Files& files) {
+/// Uncompressed unless asked, so that a test can find a file's bytes and damage them.
+std::string zipped(const Files& files, zip_int32_t compression = ZIP_CM_STORE) {
   const base::TemporaryFolder folder;
   const auto path = folder.path() / "pack.zip";
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE, nullptr);
   for (const auto& [name, bytes] : files) {
     zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-    zip_set_file_compression(archive, zip_file_add(archive, name.c_str(), source, 0), ZIP_CM_STORE,
+    zip_set_file_compression(archive, zip_file_add(archive, name.c_str(), source, 0), compression,
                              0);
   }
   zip_close(archive);
@@ -43,9 +47,11 @@ Files files_in(const std::string& folder) {
   return files;
 }
 
+const std::string kClip = silent_clip(1);
+
 Reply good_pack(const LoopbackServer::Request& request) {
   const std::string id = std::filesystem::path(request.path).stem();
-  return {200, zipped({{"voice/", ""}, {"voice/" + id + "-a_1.mp3", "clip"}})};
+  return {200, zipped({{"voice/", ""}, {"voice/" + id + "-a_1.mp3", kClip}})};
 }
 
 class VoiceDownloadTest : public TitleFixture {
@@ -73,8 +79,8 @@ TEST_F(VoiceDownloadTest, FetchesTheMissingPacksAndNeverAsksAgain) {
   EXPECT_TRUE(player.sees_button("title_newgame.png"));
   EXPECT_EQ(server.requests().at(0).path, "/voice/kelpmoor/voice86.zip");
   EXPECT_THAT(written_files(),
-              ElementsAre(Pair("voice86-a_1.mp3", "clip"), Pair("voice87-a_1.mp3", "clip"),
-                          Pair("voice88-a_1.mp3", "clip")));
+              ElementsAre(Pair("voice86-a_1.mp3", kClip), Pair("voice87-a_1.mp3", kClip),
+                          Pair("voice88-a_1.mp3", kClip)));
   for (const int installed : {kVoicePacks, kVoicePacks + 1}) {
     store.set(key::sound_data_version, installed);
     pass_language();
@@ -85,7 +91,7 @@ TEST_F(VoiceDownloadTest, FetchesTheMissingPacksAndNeverAsksAgain) {
 TEST_F(VoiceDownloadTest, LocalPacksStandInForTheServer) {
   const base::TemporaryFolder packs;
   ASSERT_TRUE(base::write_file(packs.path() / "voice/kelpmoor/voice88.zip",
-                               zipped({{"voice/p1.mp3", "clip"}})));
+                               zipped({{"voice/p1.mp3", kClip}})));
   player.platform.local_voice_packs = "file://" + packs.path().string() + "/";
   store.set(key::sound_data_version, 88);
   pass_language();
@@ -95,13 +101,20 @@ TEST_F(VoiceDownloadTest, LocalPacksStandInForTheServer) {
 }
 
 TEST_F(VoiceDownloadTest, ABadPackChangesNothing) {
-  const auto beside_a_clip = [](const std::string& name, const std::string& bytes = "evil") {
-    return Reply{200, zipped({{"voice/a.mp3", "new"}, {name, bytes}})};
+  const auto beside_a_clip = [](const std::string& name, const std::string& bytes = kClip) {
+    return Reply{200, zipped({{"voice/a.mp3", kClip}, {name, bytes}})};
   };
-  Reply damaged = beside_a_clip("voice/b.mp3", "INTACT");
+  Reply damaged = beside_a_clip("voice/b.mp3", kClip + "INTACT" + silent_frame());
   damaged.body.replace(damaged.body.find("INTACT"), 6, "BROKEN");
+  // Clips of the longest length, which come to more than a pack may hold.
+  Files too_many;
+  const std::string longest = silent_clip(kMostVoiceClipSeconds - 1);
+  while (too_many.size() * longest.size() <= kMostVoicePackBytes) {
+    too_many["voice/" + std::to_string(too_many.size()) + ".mp3"] = longest;
+  }
+  const std::string cut_short = kClip.substr(0, kClip.size() - 1);
   const Reply replies[] = {
-      {404, zipped({{"voice/a.mp3", "new"}})},
+      {404, zipped({{"voice/a.mp3", kClip}})},
       {200, "<html>Moved</html>"},
       {200, ""},
       {200, zipped({{"voice/", ""}})},
@@ -112,7 +125,14 @@ TEST_F(VoiceDownloadTest, ABadPackChangesNothing) {
       beside_a_clip("voice/.mp3"),
       beside_a_clip("b.mp3"),
       beside_a_clip("voice/b.mp3", ""),
+      // Only an MP3 is a clip, and only one that is whole, short and small.
+      beside_a_clip("voice/b.mp3", "clip"),
+      beside_a_clip("voice/b.mp3", flac_file()),
+      beside_a_clip("voice/b.mp3", wav_file(100)),
+      beside_a_clip("voice/b.mp3", cut_short),
+      beside_a_clip("voice/b.mp3", silent_clip(kMostVoiceClipSeconds + 1)),
       beside_a_clip("voice/b.mp3", std::string(9 << 20, 'x')),
+      {200, zipped(too_many)},
   };
   ASSERT_TRUE(base::write_file(player.platform.writable_folder + "a.mp3", "old"));
 
@@ -140,11 +160,15 @@ TEST_F(VoiceDownloadTest, APackThatCannotBeWrittenDoesNotCount) {
 }
 
 TEST_F(VoiceDownloadTest, OnAFullDiskTheDownloadFailsAndTheOldClipsStay) {
-  const Reply large{200, zipped({{"voice/a.mp3", std::string(4000, 'n')}})};
-  const LoopbackServer server([&](const auto&) { return large; });
+  // The archive and its first clip fit, and the second clip, which packs small, does not.
+  const std::string long_clip = silent_clip(30);
+  const Reply pack{200,
+                   zipped({{"voice/a.mp3", kClip}, {"voice/b.mp3", long_clip}}, ZIP_CM_DEFLATE)};
+  ASSERT_LT(pack.body.size(), long_clip.size() / 2);
+  const LoopbackServer server([&](const auto&) { return pack; });
   ASSERT_TRUE(base::write_file(player.platform.writable_folder + "a.mp3", "old"));
   {
-    const FileSizeLimit full_disk(1000);
+    const FileSizeLimit full_disk(std::max(pack.body.size(), kClip.size()));
     start_download(server, 5);
     finish_requests();
   }
@@ -175,11 +199,57 @@ TEST_F(VoiceDownloadTest, AnAnswerForATitleThatIsGoneIsDropped) {
   }
 }
 
+TEST_F(VoiceDownloadTest, NeverWritesThroughALinkPlantedInTheFolder) {
+  const base::TemporaryFolder outside;
+  const std::string folder = player.platform.writable_folder;
+  for (const std::string planted : {"voice.zip.new", "voice88-a_1.mp3", "voice88-a_1.mp3.new"}) {
+    ASSERT_TRUE(base::write_file(outside.path() / planted, "outside"));
+    std::filesystem::create_symlink(outside.path() / planted, folder + planted);
+  }
+  const LoopbackServer server(good_pack);
+  start_download(server, 88);
+  finish_requests();
+
+  EXPECT_EQ(store.get(key::sound_data_version), kVoicePacks);
+  EXPECT_THAT(files_in(outside.path()),
+              ElementsAre(Pair("voice.zip.new", "outside"), Pair("voice88-a_1.mp3", "outside"),
+                          Pair("voice88-a_1.mp3.new", "outside")));
+  EXPECT_FALSE(std::filesystem::is_symlink(folder + "voice88-a_1.mp3"));
+  EXPECT_THAT(written_files(), ElementsAre(Pair("voice88-a_1.mp3", kClip)));
+}
+
+TEST(VoicePack, AllPacksTogetherStayWithinTheirBound) {
+  const base::TemporaryFolder folder;
+  const std::string path = folder.path().string() + "/";
+  // A clip file of the size that an older game might have left; sparse, so it costs no disk.
+  std::ofstream(path + "filler.mp3").close();
+  std::filesystem::resize_file(path + "filler.mp3", kMostVoiceBytes - kClip.size());
+
+  EXPECT_TRUE(install_voice_pack(zipped({{"voice/p1.mp3", kClip}}), path));
+  // Installing it again replaces its clips, which leaves the total as it was.
+  EXPECT_TRUE(install_voice_pack(zipped({{"voice/p1.mp3", kClip}}), path));
+  const base::Status beyond = install_voice_pack(zipped({{"voice/p2.mp3", kClip}}), path);
+  EXPECT_FALSE(beyond);
+  EXPECT_FALSE(std::filesystem::exists(path + "p2.mp3"));
+}
+
+TEST(VoicePack, TheLeftoversOfAKilledDownloadGoAtTheNextStart) {
+  drive::Player player;
+  const std::string folder = player.platform.writable_folder;
+  const char* const leftovers[] = {"voice.zip", "voice.zip.new", "p1.mp3.new"};
+  const char* const kept[] = {"p1.mp3", "notes.new", "p1.mp3.new.txt"};
+  for (const char* name : leftovers) ASSERT_TRUE(base::write_file(folder + name, "left"));
+  for (const char* name : kept) ASSERT_TRUE(base::write_file(folder + name, "kept"));
+  player.restart();
+  EXPECT_THAT(files_in(folder), ElementsAre(Pair("notes.new", "kept"), Pair("p1.mp3", "kept"),
+                                            Pair("p1.mp3.new.txt", "kept")));
+}
+
 TEST(VoicePack, AMutatedPackIsInstalledWhollyOrTouchesNothing) {
-  const std::string clip = "a clip that is long enough to be hit now and then";
+  const std::string clip = silent_clip(0.2);
   const std::string pack = zipped({{"voice/", ""},
                                    {"voice/p1.mp3", clip},
-                                   {"voice/p2.mp3", std::string(2000, 'b')},
+                                   {"voice/p2.mp3", kClip},
                                    {"voice/p3-a_1.mp3", clip + clip}});
   base::Random random(12);
   int installed = 0;
@@ -200,7 +270,7 @@ TEST(VoicePack, AMutatedPackIsInstalledWhollyOrTouchesNothing) {
     // A damaged name may still be a clip's; damaged bytes never are.
     EXPECT_EQ(after.size(), 3);
     for (const auto& [name, bytes] : after) {
-      EXPECT_THAT(bytes, testing::AnyOf(clip, std::string(2000, 'b'), clip + clip)) << name;
+      EXPECT_THAT(bytes, testing::AnyOf(clip, kClip, clip + clip)) << name;
     }
   }
   EXPECT_GT(installed, 0);
