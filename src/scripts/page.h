@@ -20,6 +20,9 @@ struct Page {
   int expression = 0;    ///< Number of the overlay "face<portrait>_%d.png"; 0 shows none.
   std::string voice;     ///< Name of the voice clip; empty stops the clip that is playing.
   std::string music;     ///< Middle of "bgm_%s.mp3"; empty keeps the music and "0" stops it.
+  /// Says nothing in one language or in both, on purpose: the window opens all the same. The
+  /// scene does not look at it; the check holds the texts to it.
+  bool unsaid = false;
 
   [[nodiscard]] const std::string& text(bool in_english) const {
     return in_english ? english : japanese;

@@ -14,6 +14,9 @@ namespace {
 
 using Lines = std::span<const base::Line>;
 
+/// Written in place of a text that is left empty, since a blank line is no line.
+constexpr std::string_view kNothingSaid = "~";
+
 /// The parts of `word` before and after `separator`; the second is empty when there is none.
 std::pair<std::string_view, std::string_view> cut(std::string_view word, char separator) {
   const size_t at = word.find(separator);
@@ -52,6 +55,8 @@ void apply_direction(const base::Line& line, std::string_view word, Page& page) 
     page.music = value;
   } else if (key == "portrait") {
     page.portrait = line.to_int(value);
+  } else if (word == "unsaid") {
+    page.unsaid = true;
   } else if (word == "break") {
     page.japanese = kJapaneseSceneBreak;
     page.english = kEnglishSceneBreak;
@@ -61,6 +66,13 @@ void apply_direction(const base::Line& line, std::string_view word, Page& page) 
   } else {
     page.expression = parse_expression(line, word);
   }
+}
+
+/// A text line with its breaks; the lone mark kNothingSaid stands for the empty text.
+std::string page_text(const base::Line& line, std::string_view line_break) {
+  const std::string_view text = base::trim(line.text);
+  if (text == kNothingSaid) return {};
+  return base::replace_all(text, "|", line_break);
 }
 
 Step parse_step(Lines block) {
@@ -77,8 +89,8 @@ Step parse_step(Lines block) {
   if (texts.empty()) return step;
   if (step.page.is_break()) cue.fail("a break has no text");
   if (texts.size() != 2) cue.fail("a page has one Japanese and one English line");
-  step.page.japanese = base::replace_all(base::trim(texts[0].text), "|", kJapaneseLineBreak);
-  step.page.english = base::replace_all(base::trim(texts[1].text), "|", "\n");
+  step.page.japanese = page_text(texts[0], kJapaneseLineBreak);
+  step.page.english = page_text(texts[1], "\n");
   step.english_line = texts[1];
   return step;
 }

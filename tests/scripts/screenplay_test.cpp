@@ -19,13 +19,18 @@ TEST(Screenplay, ReadsDirectionsAndBothTexts) {
   やあ。
   Hello.
 5 Mayor
+6 Pino unsaid
+  「……」
+  ~
 )");
   EXPECT_TRUE(play.page(100, 1).is_break());
   EXPECT_EQ(play.page(100, 1).music, "f07");
   EXPECT_EQ(play.page(100, 2), (Page{"あれ？  \nどこ？", "Huh?\nWhere?", 2, 2, 17, "l0001", "0"}));
   EXPECT_EQ(play.page(100, 3), (Page{"やあ。", "Hello.", 20, 5, 1, "", ""}));
   EXPECT_EQ(play.page(100, 5), (Page{"", "", 50, 0, 0, "", ""}));
-  for (const int step : {-1, 0, 4, 6}) EXPECT_EQ(play.page(100, step), Page{}) << step;
+  // "~" writes a text that is left empty, which "unsaid" says is meant.
+  EXPECT_EQ(play.page(100, 6), (Page{"「……」", "", 1, 1, 0, "", "", true}));
+  for (const int step : {-1, 0, 4, 7}) EXPECT_EQ(play.page(100, step), Page{}) << step;
   EXPECT_EQ(play.page(101, 1), Page{});
 }
 
@@ -72,8 +77,25 @@ TEST(Conversations, SubMapAndStoryReachTheScreenplay) {
   EXPECT_EQ(get_kaiwa_npc(1, 1, 15, 1, 1), get_kaiwa_npc(1, 1, 46, 1, 1));
   EXPECT_NE(get_kaiwa_npc(1, 2, 46, 1, 1), Page{});
   EXPECT_EQ(get_kaiwa_npc(1, 2, 47, 1, 1), Page{});
-  EXPECT_NE(kaiwa_field1::get_kaiwa_field(425, 7, 1, 1).english, "");
   EXPECT_EQ(kaiwa_field1::get_kaiwa_field(425, 6, 1, 1), Page{});
+}
+
+TEST(Conversations, SomeLinesSayNothingInEnglish) {
+  struct Case {
+    Page page;
+    std::string_view japanese;
+  };
+  // Pino's silence on the field, the guard's bow to the king, and the townsperson who will not
+  // answer, for three taps.
+  const Case cases[] = {{kaiwa_field1::get_kaiwa_field(425, 7, 1, 1), "「……」"},
+                        {kaiwa_town1::get_kaiwa_town(4, 113, 3), "はっ。"},
+                        {kaiwa_npc1::get_kaiwa_npc(4, 52, 0, 3, 1), "-"},
+                        {kaiwa_npc1::get_kaiwa_npc(4, 52, 0, 3, 3), ""}};
+  for (const auto& [page, japanese] : cases) {
+    EXPECT_EQ(page.japanese, japanese);
+    EXPECT_EQ(page.english, "");
+    EXPECT_TRUE(page.unsaid) << japanese;
+  }
 }
 
 }  // namespace
