@@ -215,7 +215,7 @@ TEST_F(Wilds, GirangIsFoughtOnceAndOnlyWhereHeStands) {
 }
 
 TEST_F(Wilds, EveryTalkSpotOfTheFieldShowsOnePageInBothLanguages) {
-  constexpr int kLake = 425;  // Pino's silence there has no words in English.
+  constexpr int kSilentArea = 425;  // Pino's silence there has no words in English.
   for (const TalkTarget& spot : map_tables(MapKind::kField).talk_targets) {
     for (const int english : {0, 1}) {
       SCOPED_TRACE(spot.line.place());
@@ -223,7 +223,7 @@ TEST_F(Wilds, EveryTalkSpotOfTheFieldShowsOnePageInBothLanguages) {
       ASSERT_NO_FATAL_FAILURE(face(MapKind::kField, spot.map == 401 ? 0 : 1218, spot.position));
       push("btn_ok.png");
       wait(10);
-      EXPECT_EQ(store.get(key::text).empty(), english == 1 && spot.map == kLake);
+      EXPECT_EQ(store.get(key::text).empty(), english == 1 && spot.map == kSilentArea);
       EXPECT_TRUE(sees_text(store.get(key::text)));
       tap(kFreeSpot);
       EXPECT_TRUE(can_walk());
