@@ -1,5 +1,6 @@
 #include "bake/dialogue/proofreader.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "bake/folders.h"
@@ -19,6 +20,7 @@ std::vector<std::string> problems_of(const std::string& steps,
   Proofreader proofreader(Folders::of_this_build().assets / "typeface.ttf", report);
   for (const auto& step : play.conversations().front().steps) proofreader.read(script, step);
   proofreader.check_variety();
+  check_voice_order(play.conversations().front(), report);
   return report.problems();
 }
 
@@ -54,6 +56,44 @@ TEST(Proofreader, NamesTheEnglishLineOfAStraightQuote) {
   // the step's.
   EXPECT_THAT(problems_of("1\n あ\n A\n2 Pino\n 「い」\n # Said at the door.\n \"I\" said.\n"),
               ElementsAre("test.txt:8: English quotation marks are “ and ”, not \""));
+}
+
+TEST(Proofreader, AnEmptyTextIsMeantOrAFault) {
+  for (const std::string steps :
+       {"1 Pino unsaid\n 「……」\n ~\n", "1 unsaid\n2 unsaid\n ~\n ~\n", "1\n2 Pino\n"}) {
+    EXPECT_THAT(problems_of(steps), ElementsAre()) << steps;
+  }
+  const std::pair<std::string, std::string> cases[] = {
+      {"1 Pino\n 「……」\n ~\n", "one text is empty"},
+      {"1\n ~\n Sire.\n", "one text is empty"},
+      // Words where the page means to say nothing, as the guard's "Sire." once was.
+      {"1 Pino unsaid\n はっ。\n Sire.\n", "marked unsaid but has words"},
+      {"1 Pino unsaid\n 「……」\n “......”\n", "marked unsaid but has words"}};
+  for (const auto& [steps, complaint] : cases) {
+    EXPECT_THAT(problems_of(steps), ElementsAre(HasSubstr(complaint))) << steps;
+  }
+}
+
+TEST(Proofreader, EachSpeakersVoicesRiseWithTheSteps) {
+  const auto voiced = [](std::initializer_list<std::string_view> voices) {
+    std::string steps;
+    int step = 0;
+    for (const std::string_view voice : voices) {
+      ++step;
+      steps += fmt::format("{} voice={}\n {}\n W{}\n", step, voice, repeated("あ", step), step);
+    }
+    return steps;
+  };
+  // Speakers go each their own way; a suffix goes on with its line wherever it resumes.
+  EXPECT_THAT(problems_of(voiced({"p0380", "l0245", "p0381", "p0380-1", "l0246", "p0382"})),
+              ElementsAre());
+  EXPECT_THAT(problems_of(voiced({"p1271", "p1273", "p1273-1", "p1272"})),
+              ElementsAre(HasSubstr("test.txt:11: voice p1272 comes after p1273")));
+  EXPECT_THAT(problems_of(voiced({"l0010", "l0010"})), Contains(HasSubstr("already says")));
+  // One clip that serves two steps says the same words at both, wherever they stand.
+  EXPECT_THAT(problems_of("1 voice=d0416\n あ\n A\n2 voice=d0401\n い\n B\n"
+                          "3 voice=d0416\n あ\n A\n"),
+              ElementsAre());
 }
 
 TEST(Proofreader, TownspeopleSpeakTextOnly) {

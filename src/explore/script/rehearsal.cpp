@@ -25,6 +25,7 @@ Opening opening_for(const MapRow& row, const MapTables& tables) {
   opening.situation = {row.map, entry->area, (by_number ? row.when.entry : entry->numbers).first(),
                        row.when.story.first(), flags.get()};
   if (by_number) opening.party.fill(entry->start);
+  opening.stories = row.when.story;
   opening.line = row.line;
   opening.flags = std::move(flags);
   return opening;

@@ -21,6 +21,8 @@ struct Opening {
   bool is_event = false;  ///< Starts by itself, with its stage.
   /// Where the members stand, as far as that is certain: followers come from any side.
   std::array<std::optional<MapPoint>, kMaxPartySize> party;
+  /// Every story value at which the row holds; `situation` has the first of them.
+  NumberSet stories;
   base::Line line;
   /// Keeps the flags of `situation` alive.
   std::shared_ptr<const Store> flags;

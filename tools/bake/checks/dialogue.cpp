@@ -8,8 +8,11 @@ using namespace tarnwick;
 
 void check_dialogue(const Folders& folders, Report& report) {
   Proofreader proofreader(folders.assets / "typeface.ttf", report);
-  for_each_step([&](Script script, int, const Conversation&, const Step& step) {
+  const Conversation* previous = nullptr;
+  for_each_step([&](Script script, int, const Conversation& conversation, const Step& step) {
     proofreader.read(script, step);
+    if (&conversation != previous) check_voice_order(conversation, report);
+    previous = &conversation;
   });
   proofreader.check_variety();
 }

@@ -1,6 +1,10 @@
 #include "bake/checks/exploration.h"
 
+#include <fmt/core.h>
+
+#include <limits>
 #include <map>
+#include <set>
 
 #include "bake/checks/assets.h"
 #include "core/human.h"
@@ -8,7 +12,7 @@
 #include "core/sounds.h"
 #include "explore/script/rehearsal.h"
 #include "scripts/conversation_numbers.h"
-#include "scripts/conversations.h"
+#include "scripts/library.h"
 
 namespace bake {
 namespace {
@@ -18,23 +22,35 @@ using namespace tarnwick;
 /// File names, each with the first place that asks for it.
 using Wanted = std::map<std::string, std::string>;
 
+/// Where a conversation's words are written, and which of its line sets the place chooses.
+struct Lines {
+  Script script;
+  Whereabouts where;
+};
+
 /// None for a conversation whose words are not in the dialogue files: treasure, facilities.
-std::optional<Page> dialogue_page(const script::Opening& opening, int page) {
+std::optional<Lines> dialogue_lines(const script::Opening& opening) {
   const Situation& now = opening.situation;
   const int conversation = opening.conversation;
   if (conversation >= conversations::kHealingCrystal || now.map == kDeveloperMap)
     return std::nullopt;
   switch (map_kind(now.map)) {
     case MapKind::kDungeon:
-      return kaiwa_dungeon1::get_kaiwa_dungeon(now.map, conversation, page);
+      return Lines{Script::kDungeon, {}};
     case MapKind::kField:
-      return kaiwa_field1::get_kaiwa_field(now.map, now.area, conversation, page);
+      return Lines{Script::kField, {.sub_map = now.area}};
     case MapKind::kTown:
       break;
   }
-  if (conversation >= conversations::kFirstStory)
-    return kaiwa_town1::get_kaiwa_town(now.map, conversation, page);
-  return kaiwa_npc1::get_kaiwa_npc(now.map, now.area, now.story, conversation, page);
+  if (conversation >= conversations::kFirstStory) return Lines{Script::kTown, {}};
+  return Lines{Script::kPeople, {.sub_map = now.area, .story = now.story}};
+}
+
+/// The last step written for the conversation there, or 0.
+int last_written(const script::Opening& opening, const Lines& lines) {
+  const Conversation* found =
+      screenplay(lines.script, opening.situation.map).find(opening.conversation, lines.where);
+  return found && !found->steps.empty() ? found->steps.back().number : 0;
 }
 
 class ExplorationCheck {
@@ -91,10 +107,31 @@ class ExplorationCheck {
       sounds_.emplace(sound.file, opening.line.place());
     }
     want_pictures(run, opening);
-    if (!dialogue_page(opening, 1)) return;
+    const std::optional<Lines> lines = dialogue_lines(opening);
+    if (!lines) return;
+    check_lines(run, opening, *lines, opening.line.place());
+    const std::set<int> stories =
+        lines->script == Script::kPeople
+            ? other_line_sets(opening.stories, screenplay(Script::kPeople, opening.situation.map),
+                              opening.conversation, opening.situation.area)
+            : std::set<int>{};
+    for (const int story : stories) {
+      script::Opening later = opening;
+      later.situation.story = story;
+      Lines there = *lines;
+      there.where.story = story;
+      check_lines(script::rehearse(later), later, there,
+                  fmt::format("{}: at story {}", opening.line.place(), story));
+    }
+  }
+
+  void check_lines(const script::Rehearsal& run, const script::Opening& opening, const Lines& lines,
+                   std::string_view place) {
+    const Screenplay& play = screenplay(lines.script, opening.situation.map);
     check_pages(
-        run, opening.last_page, [&](int step) { return *dialogue_page(opening, step); },
-        opening.line.place(), report_);
+        run, opening.last_page,
+        [&](int step) { return play.page(opening.conversation, step, lines.where); },
+        last_written(opening, lines), place, report_);
   }
 
   void want_pictures(const script::Rehearsal& run, const script::Opening& opening) {
@@ -174,8 +211,23 @@ class ExplorationCheck {
 
 }  // namespace
 
+std::set<int> other_line_sets(const base::NumberSet& stories, const Screenplay& play, int person,
+                              int sub_map) {
+  std::set<int> turns;
+  for (const base::NumberSet::Range& range : stories.ranges()) turns.insert(range.first);
+  for (const Conversation& each : play.conversations()) {
+    if (each.number != person || (each.sub_map && each.sub_map != sub_map)) continue;
+    turns.insert(each.first_story);
+    if (each.last_story < std::numeric_limits<int>::max()) turns.insert(each.last_story + 1);
+  }
+  std::erase_if(turns, [&](int story) {
+    return story == stories.first() || story < 0 || !stories.contains(story);
+  });
+  return turns;
+}
+
 void check_pages(const script::Rehearsal& run, int last_page, const PageLookup& page,
-                 std::string_view place, Report& report) {
+                 int last_written, std::string_view place, Report& report) {
   const auto says_something = [&](int step) {
     const Page shown = page(step);
     return shown != Page{} && !shown.is_break();
@@ -185,9 +237,8 @@ void check_pages(const script::Rehearsal& run, int last_page, const PageLookup& 
     return report.problem("{}: page {} shows an empty window", place, step);
   }
   if (run.pages.empty()) return;
-  const int beyond = *run.pages.rbegin() + 1;
-  if (beyond > last_page && says_something(beyond)) {
-    report.problem("{}: page {} is never reached", place, beyond);
+  for (int step = std::max(*run.pages.rbegin(), last_page) + 1; step <= last_written; ++step) {
+    if (says_something(step)) return report.problem("{}: page {} is never reached", place, step);
   }
 }
 

@@ -4,11 +4,13 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 
 #include "bake/folders.h"
 #include "bake/report.h"
 #include "explore/script/rehearsal.h"
 #include "scripts/page.h"
+#include "scripts/screenplay.h"
 
 namespace bake {
 
@@ -16,9 +18,16 @@ namespace bake {
 using PageLookup = std::function<tarnwick::Page(int step)>;
 
 /// Every step that the scene shows is written, the others being closing steps on which the scene
-/// acts alone; and no written line lies beyond the last step that the scene asks for.
+/// acts alone; and no written line, up to `last_written`, lies beyond the last step that the scene
+/// asks for.
 void check_pages(const tarnwick::script::Rehearsal& run, int last_page, const PageLookup& page,
-                 std::string_view place, Report& report);
+                 int last_written, std::string_view place, Report& report);
+
+/// The story values, besides the first of `stories`, at which a townsperson's row may open other
+/// lines: where a range of the row begins, and where one of the person's line sets begins or ends.
+[[nodiscard]] std::set<int> other_line_sets(const base::NumberSet& stories,
+                                            const tarnwick::Screenplay& play, int person,
+                                            int sub_map);
 
 void check_exploration(const Folders& folders, Report& report);
 

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "base/text.h"
@@ -14,7 +15,8 @@ using namespace tarnwick;
 namespace {
 
 constexpr int kTextSize = 28;
-constexpr int kTextWidth = 604;  ///< Pixels from where a line starts to the window's margin.
+constexpr size_t kVoiceIdLength = 5;  ///< The letter and four digits, before any suffix.
+constexpr int kTextWidth = 604;       ///< Pixels from where a line starts to the window's margin.
 
 /// Shorter pages are exclamations, which people do repeat.
 constexpr size_t kLongPageLetters = 20;
@@ -67,6 +69,24 @@ void check_form(Script script, const Step& step, Report& report) {
   if (page.english.find('"') != std::string::npos) {
     report.problem("{}: English quotation marks are “ and ”, not \"", step.english_line.place());
   }
+  // Words in one language only are a slip unless the page says that it means them to be.
+  const bool one_sided = page.japanese.empty() != page.english.empty();
+  require(!one_sided || page.unsaid,
+          "one text is empty: write its words, or mark the page unsaid and write ~");
+  require(!page.unsaid || page.japanese.empty() || page.english.empty(),
+          "the page is marked unsaid but has words in both languages");
+}
+
+/// The two parts of a voice id such as "p1273-2": the speaker's letter and the number of the line,
+/// with nothing for an id of another form.
+std::optional<std::pair<char, int>> voice_line(std::string_view voice) {
+  constexpr size_t kDigits = 4;
+  if (voice.size() < 1 + kDigits || voice[0] < 'a' || voice[0] > 'z') return std::nullopt;
+  const std::string_view digits = voice.substr(1, kDigits);
+  if (!std::ranges::all_of(digits, [](char each) { return each >= '0' && each <= '9'; })) {
+    return std::nullopt;
+  }
+  return std::pair{voice[0], std::stoi(std::string(digits))};
 }
 
 }  // namespace
@@ -134,6 +154,26 @@ void Proofreader::check_voice(const Step& step) {
   if (page.voice.empty()) return;
   if (clip_texts_.try_emplace(page.voice, page.japanese).first->second != page.japanese) {
     report_.problem("{}: voice {} already says something else", step.line.place(), page.voice);
+  }
+}
+
+void check_voice_order(const Conversation& conversation, Report& report) {
+  std::map<std::string_view, int> uses;
+  for (const Step& step : conversation.steps) ++uses[step.page.voice];
+  std::map<char, const Page*> latest;  ///< Each speaker's last voiced line so far.
+  for (const Step& step : conversation.steps) {
+    const Page& page = step.page;
+    const auto line = voice_line(page.voice);
+    // A suffix goes on with a line begun earlier, wherever it resumes, and a clip that serves
+    // several steps stands where its words are said again.
+    const bool continues = page.voice.size() > kVoiceIdLength;
+    if (!line || continues || uses[page.voice] > 1) continue;
+    const Page*& before = latest[line->first];
+    if (before && voice_line(before->voice)->second >= line->second) {
+      report.problem("{}: voice {} comes after {}: a speaker's voices rise with the steps",
+                     step.line.place(), page.voice, before->voice);
+    }
+    before = &page;
   }
 }
 

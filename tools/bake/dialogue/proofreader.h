@@ -11,6 +11,11 @@
 
 namespace bake {
 
+/// Each speaker's voice ids rise with the steps of a conversation. A suffixed id ("p1273-1") goes
+/// on with a line begun earlier, and a clip that serves several steps (always with the same
+/// words, which the proofreader sees to) stands outside the order.
+void check_voice_order(const tarnwick::Conversation& conversation, Report& report);
+
 class Proofreader {
  public:
   /// Throws when the typeface cannot be opened.
