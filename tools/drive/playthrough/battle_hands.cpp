@@ -1,9 +1,13 @@
 #include "drive/playthrough/battle_hands.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <string>
 
 #include "base/log.h"
 #include "battle/battle.h"
+#include "battle/rules/actions.h"
 #include "battle/rules/encounter.h"
 #include "battle/rules/enemies.h"
 #include "battle/rules/orders.h"
@@ -19,6 +23,19 @@ using namespace tarnwick;
 using namespace tarnwick::battle;
 
 constexpr int kMostRounds = 200;
+
+bool heals(const Remedy& remedy) {
+  using enum Remedy::Restores;
+  return remedy.restores == kHp || remedy.restores == kBoth || remedy.restores == kLife;
+}
+
+void count_heal(const Order& order, Heals& heals_given) {
+  if (order.command == Command::kMagic && heals(Mahou_Syurui(order.spell).remedy)) {
+    ++heals_given.spells;
+  } else if (order.command == Command::kItem && heals(Dougu_Syurui(order.item).acts_as.remedy)) {
+    ++heals_given.potions;
+  }
+}
 
 void give(Player& player, const Battle& scene, const MemberOrder& given) {
   const auto& [member, order] = given;
@@ -37,11 +54,12 @@ void give(Player& player, const Battle& scene, const MemberOrder& given) {
   if (scene.chooser() != 0) throw Failure("an order is not accepted");
 }
 
-void give_orders(Player& player, const Battle& scene, Stakes stakes) {
+void give_orders(Player& player, const Battle& scene, Stakes stakes, Heals& heals_given) {
   const std::vector<MemberOrder> orders = plan_round(scene.fight(), stakes);
   const bool one_enemy = scene.fight().standing_enemies().size() == 1;
   for (const MemberOrder& given : orders) {
     if (!one_enemy || given.order.command != Command::kAttack) give(player, scene, given);
+    count_heal(given.order, heals_given);
   }
   if (scene.phase() == Phase::kChooseMember) player.push("battle_eattack.png");
 }
@@ -72,7 +90,32 @@ class Wounds {
   double maximum_ = 0;
 };
 
+/// The members' mean figures, with their equipment: what the enemies were up against.
+std::string party_figures(const Fight& fight) {
+  const std::vector<Slot> members = fight.fighters.party();
+  double hp = 0;
+  double attack = 0;
+  double defence = 0;
+  double speed = 0;
+  for (const Slot member : members) {
+    hp += fight[member].max_hp;
+    attack += fight[member].at;
+    defence += fight[member].df;
+    speed += fight[member].sp;
+  }
+  const auto size = static_cast<double>(members.size());
+  return fmt::format("party of {} with HP {:.0f}, attack {:.0f}, defence {:.0f}, speed {:.0f}",
+                     members.size(), hp / size, attack / size, defence / size, speed / size);
+}
+
 }  // namespace
+
+Heals& Heals::operator+=(const Heals& more) {
+  potions += more.potions;
+  spells += more.spells;
+  nights += more.nights;
+  return *this;
+}
 
 BattleResult fight_battle(Player& player) {
   const Battle& scene = player.scene_as<Battle>();
@@ -81,16 +124,18 @@ BattleResult fight_battle(Player& player) {
   Wounds wounds(scene.fight());
   while (scene.phase() != Phase::kEnding) {
     if (++result.rounds > kMostRounds) throw Failure("the battle does not end");
-    give_orders(player, scene, stakes);
+    give_orders(player, scene, stakes, result.heals);
     player.tap_until([&] {
       wounds.watch(result);
       return scene.phase() == Phase::kChooseMember || scene.phase() == Phase::kEnding;
     });
   }
-  result.won = scene.fight().outcome() == Outcome::kWon;
-  base::log_debug("fight on map {} with enemy {}: {} in {} rounds, taking {:.0f}%",
-                  player.store.get(key::lastmap), scene.fight()[kFirstEnemy].species->number,
-                  result.won ? "won" : "lost", result.rounds, 100 * result.damage_taken);
+  const Fight& fight = scene.fight();
+  result.won = fight.outcome() == Outcome::kWon;
+  base::log_debug("fight on map {} with enemy {}: {} in {} rounds, taking {:.0f}%; {}",
+                  player.store.get(key::lastmap), fight[kFirstEnemy].species->number,
+                  result.won ? "won" : "lost", result.rounds, 100 * result.damage_taken,
+                  party_figures(fight));
   player.tap_until([&] { return player.scene_id() != SceneId::kBattle; });
   return result;
 }

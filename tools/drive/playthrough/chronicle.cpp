@@ -72,6 +72,7 @@ void Chronicle::open_stage(int story) {
 }
 
 void Chronicle::close_stage(std::vector<std::string> failures) {
+  stage().money_left = player_.store.get(key::gold);
   print(table_row(stage()));
   if (options_.temper == Temper::kThorough) {
     for (std::string& imbalance : imbalances(stages_)) failures.push_back(std::move(imbalance));

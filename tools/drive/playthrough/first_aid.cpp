@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
 #include "core/bag.h"
 #include "core/items.h"
@@ -67,36 +68,42 @@ std::optional<Means> thriftiest(const Store& store, Remedy::Effect effect, int m
 }
 
 /// Applies remedies to a member until `now` has reached `wanted`, or none is left.
-void raise(MenuHands& hands, const Store& store, Character who, Remedy::Effect effect,
-           const Key<int>& now, int maximum, double wanted) {
+Heals raise(MenuHands& hands, const Store& store, Character who, Remedy::Effect effect,
+            const Key<int>& now, int maximum, double wanted) {
+  Heals used;
   while (store.get(now) < wanted) {
     const std::optional<Means> means = thriftiest(store, effect, maximum - store.get(now));
-    if (!means) return;
+    if (!means) break;
     if (means->caster == Character::kNone) {
       hands.use_item(means->number, who);
+      ++used.potions;
     } else {
       hands.cast(means->caster, means->number, who);
+      ++used.spells;
     }
   }
+  return used;
 }
 
 bool stands(const Store& store, Character who) { return store.get(key::now_hp(who)) > 0; }
 
 }  // namespace
 
-void give_first_aid(MenuHands& hands, const Store& store, Fitness wanted) {
+Heals give_first_aid(MenuHands& hands, const Store& store, Fitness wanted) {
   using enum Remedy::Effect;
+  Heals healed;
   for (const Character who : party(store)) {
     const int maximum = store.get(key::max_hp(who));
-    raise(hands, store, who, kRevive, key::now_hp(who), maximum, 1);
+    healed += raise(hands, store, who, kRevive, key::now_hp(who), maximum, 1);
     if (!stands(store, who)) continue;
-    raise(hands, store, who, kHp, key::now_hp(who), maximum, wanted.hp * maximum);
+    healed += raise(hands, store, who, kHp, key::now_hp(who), maximum, wanted.hp * maximum);
   }
   for (const Character who : party(store)) {
     if (!stands(store, who)) continue;
     const int maximum = store.get(key::max_mp(who));
-    raise(hands, store, who, kMp, key::now_mp(who), maximum, wanted.mp * maximum);
+    std::ignore = raise(hands, store, who, kMp, key::now_mp(who), maximum, wanted.mp * maximum);
   }
+  return healed;
 }
 
 void drink_tonics(MenuHands& hands, const Store& store) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "drive/playthrough/battle_hands.h"
 #include "menu/rules/warps.h"
 
 namespace drive {
@@ -19,8 +20,9 @@ inline constexpr Fitness kWhole{.hp = 1, .mp = 1};
 inline constexpr Fitness kFitToTravel{.hp = 0.65, .mp = 0.15};
 inline constexpr Fitness kFitForBoss{.hp = 0.92, .mp = 0.7};
 
-/// Revives, heals and refills with spells and items, as far as they last.
-void give_first_aid(MenuHands& hands, const tarnwick::Store& store, Fitness wanted);
+/// Revives, heals and refills with spells and items, as far as they last. Counts what revived and
+/// healed.
+Heals give_first_aid(MenuHands& hands, const tarnwick::Store& store, Fitness wanted);
 /// Gives the leader, who fights the lone battles, every water that raises a stat for good.
 void drink_tonics(MenuHands& hands, const tarnwick::Store& store);
 

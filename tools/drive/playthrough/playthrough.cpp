@@ -12,6 +12,7 @@
 #include "drive/playthrough/menu_hands.h"
 #include "drive/playthrough/navigator.h"
 #include "drive/playthrough/wardrobe.h"
+#include "explore/town/facility_overlays.h"
 
 namespace drive {
 namespace {
@@ -137,7 +138,9 @@ class TestPlayer {
       dress_party(menu_, store_);
     }
     // In a town, the inn and the church do it for less.
-    if (player_.scene_id() != SceneId::kTown) give_first_aid(menu_, store_, kFitToTravel);
+    if (player_.scene_id() != SceneId::kTown) {
+      stage().heals += give_first_aid(menu_, store_, kFitToTravel);
+    }
     if (fights_since_save_ >= kFightsPerSave && is_fit(store_, kFitToTravel)) save();
     menu_.close();
   }
@@ -168,7 +171,7 @@ class TestPlayer {
       purpose_ = Purpose::kExtraFight;
       if (navigator_.seek_fight(errands_.floor())) return;
     }
-    give_first_aid(menu_, store_, kFitForBoss);
+    stage().heals += give_first_aid(menu_, store_, kFitForBoss);
     menu_.close();
     if (retreat_ == Retreat::kNone && !is_fit(store_, kTooTiredForBoss)) {
       retreat_ = Retreat::kUnderWay;
@@ -189,6 +192,7 @@ class TestPlayer {
   void follow(const Way& way) {
     const TalkTarget* target = navigator_.follow(way);
     if (!target) return;
+    if (Facility{target->conversation} == Facility::kInn) ++stage().heals.nights;
     do_business(player_, *target);
     errands_.note_visit(*target);
     has_new_things_ |= !is_small_talk(*target);

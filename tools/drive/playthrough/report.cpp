@@ -62,26 +62,41 @@ std::string table_row(const StageRecord& stage) {
   if (!stage.bosses.empty()) {
     const BattleResult& last = stage.bosses.back();
     row += fmt::format("  {} rounds, down to {}", last.rounds, percent(last.lowest_hp));
+    if (stage.bosses.size() > 1) row += fmt::format(", try {}", stage.bosses.size());
   }
   return row + "\n";
+}
+
+Heals StageRecord::all_heals() const {
+  Heals all = heals;
+  for (const auto* battles : {&fights, &bosses}) {
+    for (const BattleResult& battle : *battles) all += battle.heals;
+  }
+  return all;
 }
 
 StageRecord total_of(const std::vector<StageRecord>& stages) {
   StageRecord total;
   for (const StageRecord& stage : stages) {
     total.level = stage.level;
-    total.money = stage.money;
+    total.money = stage.money_left;
+    total.money_left = stage.money_left;
     total.steps += stage.steps;
     total.fights.insert(total.fights.end(), stage.fights.begin(), stage.fights.end());
     total.extra_fights += stage.extra_fights;
     total.bosses.insert(total.bosses.end(), stage.bosses.begin(), stage.bosses.end());
+    total.heals += stage.heals;
     total.minutes += stage.minutes;
   }
   return total;
 }
 
 std::string table_total(const std::vector<StageRecord>& stages) {
-  return columns("all", total_of(stages)) + "\n";
+  const StageRecord total = total_of(stages);
+  const Heals heals = total.all_heals();
+  return columns("all", total) +
+         fmt::format("\nhealed with {} potions, {} spells and {} nights at an inn\n", heals.potions,
+                     heals.spells, heals.nights);
 }
 
 std::vector<std::string> imbalances(const std::vector<StageRecord>& stages) {

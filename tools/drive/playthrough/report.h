@@ -11,9 +11,10 @@ namespace drive {
 /// Everything done while "story_flg" had one value, including what a defeat undid.
 struct StageRecord {
   int story = 0;
-  // The leader's level and the money when the stage began.
+  // The leader's level and the money when the stage began, and the money when it ended.
   int level = 0;
   int money = 0;
+  int money_left = 0;
   int steps = 0;
   /// The random encounters.
   std::vector<BattleResult> fights;
@@ -21,12 +22,16 @@ struct StageRecord {
   int extra_fights = 0;
   /// Every try at the stage's story battles.
   std::vector<BattleResult> bosses;
+  /// Between the battles; the battles count their own.
+  Heals heals;
   double minutes = 0;
 
   [[nodiscard]] int defeats() const;
+  /// In the battles and between them.
+  [[nodiscard]] Heals all_heals() const;
 };
 
-/// All the stages as one, with the level and the money of the last.
+/// All the stages as one, with the level and the money left of the last.
 [[nodiscard]] StageRecord total_of(const std::vector<StageRecord>& stages);
 
 [[nodiscard]] std::string table_heading();
