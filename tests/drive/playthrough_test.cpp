@@ -62,25 +62,42 @@ TEST(Playthrough, ALostBattleEndsAtTheTitleFromWhichTheSlotIsContinued) {
 
 TEST(Playthrough, EachLimitOfTheBalanceIsNoticed) {
   const BattleResult lost;
-  const auto fights_costing = [](double share) {
-    return std::vector<BattleResult>(30, {.won = true, .damage_taken = share});
+  const auto fights = [](double share, int rounds) {
+    return std::vector<BattleResult>(30, {.won = true, .rounds = rounds, .damage_taken = share});
   };
-  const std::pair<StageRecord, std::string> broken[] = {
-      {{.story = 3, .bosses = {lost}}, "opening"},
-      {{.story = 42, .extra_fights = 21}, "21 extra"},
-      {{.story = 46, .level = 26}, "level 26"},
-      {{.story = 91, .level = 34}, "level 34"},
-      {{.story = 60, .fights = fights_costing(0.01)}, "next to nothing"},
+  const auto bosses_down_to = [](double lowest, double last) {
+    std::vector<StageRecord> stages;
+    for (const int story : {13, 42, 96}) {
+      const double low = story == 96 ? last : lowest;
+      stages.push_back({.story = story, .bosses = {{.won = true, .lowest_hp = low}}});
+    }
+    stages.back().fights =
+        std::vector<BattleResult>(30, {.won = true, .rounds = 3, .damage_taken = 0.1});
+    return stages;
   };
-  for (const auto& [stage, complaint] : broken) {
-    EXPECT_THAT(imbalances({stage}), ElementsAre(HasSubstr(complaint)));
+  const std::pair<std::vector<StageRecord>, std::string> broken[] = {
+      {{{.story = 3, .bosses = {lost}}}, "opening"},
+      {{{.story = 42, .extra_fights = 21}}, "21 extra"},
+      {{{.story = 46, .level = 26}}, "level 26"},
+      {{{.story = 91, .level = 34}}, "level 34"},
+      {{{.story = 60, .fights = fights(0.01, 3)}}, "next to nothing"},
+      {{{.story = 60, .fights = fights(0.2, 0)}}, "at once"},
+      {{{.story = 96, .fights = fights(0.07, 3)}}, "cost little"},
+      {{{.story = 96, .fights = fights(0.2, 1)}}, "short"},
+      {{{.story = 9, .bosses = {lost}}, {.story = 60, .bosses = {lost, lost}}}, "lost 3 times"},
+      {bosses_down_to(0.95, 0.55), "the bosses"},
+      {bosses_down_to(0.6, 0.65), "the last boss"},
+  };
+  for (const auto& [stages, complaint] : broken) {
+    EXPECT_THAT(imbalances(stages), ElementsAre(HasSubstr(complaint))) << complaint;
   }
   const StageRecord at_the_limits{.story = 91,
                                   .level = 35,
-                                  .fights = fights_costing(0.03),
+                                  .fights = fights(0.02, 1),
                                   .extra_fights = 20,
-                                  .bosses = {lost}};
+                                  .bosses = {lost, lost}};
   EXPECT_THAT(imbalances({at_the_limits}), IsEmpty());
+  EXPECT_THAT(imbalances(bosses_down_to(0.8, 0.6)), IsEmpty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 
 namespace drive {
 namespace {
@@ -21,8 +22,23 @@ constexpr int kLevelTolerance = 5;
 
 /// Fewer fights than this may well go by without a scratch.
 constexpr size_t kFightsThatTell = 30;
-/// The share of the party's HP that an ordinary fight should cost at the least, on average.
+// What so many ordinary fights in a row should cost at the least, on average: a share of the
+// party's HP, and rounds. The first hour's and the last dungeon's fights are the shortest.
 constexpr double kLeastDamage = 0.02;
+constexpr double kLeastRounds = 1.0;
+// And all the ordinary fights of a game, on average.
+constexpr double kLeastDamageInAll = 0.08;
+constexpr double kLeastRoundsInAll = 2.0;
+
+/// The thorough player may lose a fight to bad luck, but not more in a whole game.
+constexpr int kMostDefeats = 2;
+
+/// From this stage on, the bosses should bring the party down to this share of its HP, on
+/// average, and the last boss to the next.
+constexpr int kFirstTellingBoss = 13;
+constexpr double kHighestLowPoint = 0.8;
+constexpr double kHighestLowPointAtTheEnd = 0.6;
+constexpr int kLastBossStage = 96;
 
 constexpr std::string_view kColumns = "{:>5} {:>5} {:>7} {:>6} {:>6} {:>5} {:>7} {:>7} {:>6} {:>6}";
 
@@ -113,10 +129,40 @@ std::vector<std::string> imbalances(const std::vector<StageRecord>& stages) {
       found.push_back(fmt::format("level {} is too far from {}", stage.level, level));
     }
   }
-  const std::vector<BattleResult> fights = total_of(stages).fights;
-  if (!stage.fights.empty() && fights.size() >= kFightsThatTell &&
-      mean(std::span(fights).last(kFightsThatTell), &BattleResult::damage_taken) < kLeastDamage) {
-    found.emplace_back("the last ordinary fights have cost next to nothing");
+  const StageRecord total = total_of(stages);
+  const std::span<const BattleResult> fights(total.fights);
+  if (!stage.fights.empty() && fights.size() >= kFightsThatTell) {
+    const auto last = fights.last(kFightsThatTell);
+    if (mean(last, &BattleResult::damage_taken) < kLeastDamage) {
+      found.emplace_back("the last ordinary fights have cost next to nothing");
+    }
+    if (mean(last, &BattleResult::rounds) < kLeastRounds) {
+      found.emplace_back("the last ordinary fights have ended at once");
+    }
+  }
+  if (stage.defeats() > 0 && total.defeats() > kMostDefeats) {
+    found.push_back(fmt::format("the party has lost {} times", total.defeats()));
+  }
+  if (stage.story == kLastBossStage && !fights.empty()) {
+    if (mean(fights, &BattleResult::damage_taken) < kLeastDamageInAll) {
+      found.emplace_back("the ordinary fights have cost little");
+    }
+    if (mean(fights, &BattleResult::rounds) < kLeastRoundsInAll) {
+      found.emplace_back("the ordinary fights have been short");
+    }
+  }
+  if (stage.story == kLastBossStage && !stage.bosses.empty()) {
+    std::vector<BattleResult> bosses;
+    for (const StageRecord& each : stages) {
+      if (each.story >= kFirstTellingBoss && !each.bosses.empty())
+        bosses.push_back(each.bosses.back());
+    }
+    if (mean(std::span(std::as_const(bosses)), &BattleResult::lowest_hp) > kHighestLowPoint) {
+      found.emplace_back("the bosses have hardly hurt the party");
+    }
+    if (stage.bosses.back().lowest_hp > kHighestLowPointAtTheEnd) {
+      found.emplace_back("the last boss has hardly hurt the party");
+    }
   }
   return found;
 }
