@@ -5,8 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/bag.h"
 #include "core/keys.h"
 #include "drive/player.h"
+#include "drive/playthrough/first_aid.h"
 #include "drive/playthrough/menu_hands.h"
 
 namespace drive {
@@ -58,6 +60,28 @@ TEST(Playthrough, ALostBattleEndsAtTheTitleFromWhichTheSlotIsContinued) {
 
   continue_game(player, Language::kJapanese, 2);
   EXPECT_EQ(player.store.get(key::story_flg), 4);
+}
+
+TEST(Playthrough, FirstAidCountsThePotionsThatItUses) {
+  constexpr int kFishHarbor = 150;
+  constexpr int kHealingPotion = 1;
+  Player player;
+  player.new_game();
+  player.store.set(key::story_flg, 4);
+  player.enter(MapKind::kTown, kFishHarbor);
+  player.tap_until([&] { return player.can_walk(); });
+  const auto leader = key::now_hp(Character::kPino);
+  const int whole = player.store.get(key::max_hp(Character::kPino));
+  player.store.set(leader, 1);
+  add_to_bag(player.store, kHealingPotion, 3);
+  MenuHands menu(player);
+
+  // One potion heals more than the leader has at level 1.
+  const Heals first = give_first_aid(menu, player.store, kWhole);
+  EXPECT_EQ(player.store.get(leader), whole);
+  EXPECT_EQ(first.potions, 1);
+  EXPECT_EQ(first.spells, 0);
+  EXPECT_EQ(give_first_aid(menu, player.store, kWhole).potions, 0);
 }
 
 TEST(Playthrough, EachLimitOfTheBalanceIsNoticed) {
