@@ -6,8 +6,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -17,10 +21,35 @@ namespace fs = std::filesystem;
 /// Stored beside each value, so the numbers must not change. They follow StoreValue's order.
 enum class Type { kInt = 0, kBool = 1, kFloat = 2, kDouble = 3, kText = 4 };
 
-// The write-ahead log makes a flush one cheap append that a kill cannot tear.
+// The write-ahead log makes a flush one cheap append that a kill cannot tear. It is chosen only
+// once the file is known to be ours, since choosing it rewrites the file's header.
 constexpr const char* kSetUp =
-    "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS store (name TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID";
+
+/// The columns of the table `store`, as kSetUp makes them: name, declared type and whether it is
+/// the key.
+struct Column {
+  std::string name;
+  std::string type;
+  bool key = false;
+  bool operator==(const Column&) const = default;
+};
+const std::vector<Column> kColumns = {{"name", "TEXT", true}, {"type", "INTEGER"}, {"value", ""}};
+
+/// The layout number in the file's user version. Every store made so far has 0; a later game
+/// that changes what the store holds raises it, and this one then leaves such a file alone.
+constexpr int kStoreLayout = 0;
+
+/// From SQLite's file header: the versions of the file format that a reader and a writer need
+/// (bytes 18 and 19), and the schema format (bytes 44 to 47), whose newest is 4.
+constexpr std::size_t kHeaderSize = 100;
+constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+constexpr int kWriteVersionAt = 18;
+constexpr int kReadVersionAt = 19;
+constexpr int kNewestFileFormat = 2;
+constexpr int kSchemaFormatAt = 44;
+constexpr int kNewestSchemaFormat = 4;
 
 using Database = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -54,6 +83,36 @@ void bind(sqlite3_stmt* statement, int place, int number) {
 }
 void bind(sqlite3_stmt* statement, int place, double number) {
   sqlite3_bind_double(statement, place, number);
+}
+
+/// Why a file written by a later SQLite cannot be trusted to this one, if it is; empty for any
+/// other file. One whose header is not SQLite's is left for SQLite to call damaged.
+std::string newer_file_format(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::string header(kHeaderSize, '\0');
+  if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return {};
+  if (!header.starts_with(kMagic)) return {};
+  const auto byte = [&](int at) { return static_cast<unsigned char>(header[at]); };
+  const int write_version = byte(kWriteVersionAt);
+  const int read_version = byte(kReadVersionAt);
+  if (write_version > kNewestFileFormat || read_version > kNewestFileFormat) {
+    return fmt::format("written by a later SQLite (file format {} to write, {} to read)",
+                       write_version, read_version);
+  }
+  std::uint32_t schema_format = 0;
+  for (int at = kSchemaFormatAt; at < kSchemaFormatAt + 4; ++at) {
+    schema_format = schema_format << 8U | byte(at);
+  }
+  if (schema_format > kNewestSchemaFormat) {
+    return fmt::format("written by a later SQLite (schema format {})", schema_format);
+  }
+  return {};
+}
+
+std::string listed(const std::vector<Column>& columns) {
+  std::string names;
+  for (const Column& column : columns) names += (names.empty() ? "" : ", ") + column.name;
+  return names;
 }
 
 /// The kernel drops the lock when the process dies, so none is ever left behind.
@@ -92,8 +151,13 @@ class StoreFile final : public StoreDisk {
 
   base::Status lock() { return lock_.take(fs::path(path_).parent_path()); }
 
-  /// Answers SQLite's result code.
-  int load(StoreValues& content) {
+  /// Answers SQLite's result code. A sound file that this game does not know gives SQLITE_OK
+  /// with the reason in `unknown`, and no content; it is not changed.
+  int load(StoreValues& content, std::string& unknown) {
+    // SQLite would open such a file for reading only, and every save would fail.
+    if (unknown = newer_file_format(path_); !unknown.empty()) return SQLITE_OK;
+    std::error_code ignored;
+    const bool had_log = fs::exists(log(), ignored);
     sqlite3* handle = nullptr;
     int code = sqlite3_open(path_.c_str(), &handle);
     database_.reset(handle);
@@ -102,7 +166,15 @@ class StoreFile final : public StoreDisk {
     if (sqlite3_db_readonly(handle, "main") == 1) return SQLITE_READONLY;
     // Until the file is known to be sound, closing it must not write the log into it.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    if ((code = execute(kSetUp)) != SQLITE_OK || (code = verify()) != SQLITE_OK) return code;
+    if ((code = execute("PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK ||
+        (code = verify()) != SQLITE_OK || (code = recognise(unknown)) != SQLITE_OK) {
+      return code;
+    }
+    if (!unknown.empty()) {
+      leave_as_found(had_log);
+      return SQLITE_OK;
+    }
+    if ((code = execute(kSetUp)) != SQLITE_OK) return code;
     const Statement rows = prepare("SELECT name, type, value FROM store");
     if (!rows) return SQLITE_CORRUPT;
     while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
@@ -123,7 +195,7 @@ class StoreFile final : public StoreDisk {
     for (int number = 1; copy.empty() || fs::exists(copy, error); ++number) {
       copy = fmt::format("{}.damaged-{}", path_, number);
     }
-    if (fs::exists(path_ + "-wal", error)) fs::rename(path_ + "-wal", copy + "-wal", error);
+    if (fs::exists(log(), error)) fs::rename(log(), copy + "-wal", error);
     if (!error) fs::rename(path_, copy, error);
     if (!error) return copy;
     return base::Error{fmt::format("{}: damaged, and cannot be moved: {}", path_, error.message())};
@@ -142,6 +214,10 @@ class StoreFile final : public StoreDisk {
     return {fmt::format("{}: {}", path_, sqlite3_errstr(code))};
   }
 
+  [[nodiscard]] base::Error refusal(const std::string& why) const {
+    return {fmt::format("{}: {}; it is left as it is", path_, why)};
+  }
+
  private:
   int execute(const char* sql) {
     return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr);
@@ -158,6 +234,52 @@ class StoreFile final : public StoreDisk {
     if (!check) return sqlite3_errcode(database_.get());
     if (const int code = sqlite3_step(check.get()); code != SQLITE_ROW) return code;
     return text_in(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+  }
+
+  [[nodiscard]] std::string log() const { return path_ + "-wal"; }
+
+  /// Closes the file. Reading a file in write-ahead mode makes an empty log beside it, which a
+  /// file that is not ours must not keep.
+  void leave_as_found(bool had_log) {
+    database_.reset();
+    std::error_code ignored;
+    if (!had_log && fs::file_size(log(), ignored) == 0) fs::remove(log(), ignored);
+  }
+
+  /// Leaves in `unknown` why the layout is not this game's, if it is not.
+  int recognise(std::string& unknown) {
+    const Statement version = prepare("PRAGMA user_version");
+    if (!version || sqlite3_step(version.get()) != SQLITE_ROW) {
+      return sqlite3_errcode(database_.get());
+    }
+    if (const int layout = sqlite3_column_int(version.get(), 0); layout != kStoreLayout) {
+      unknown = fmt::format("saved in layout {}, which this version of the game does not know",
+                            layout);
+      return SQLITE_OK;
+    }
+    const Statement tables = prepare("SELECT count(*) FROM sqlite_schema");
+    if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) {
+      return sqlite3_errcode(database_.get());
+    }
+    const int table_count = sqlite3_column_int(tables.get(), 0);
+    const Statement info = prepare("SELECT name, type, pk FROM pragma_table_info('store')");
+    if (!info) return sqlite3_errcode(database_.get());
+    std::vector<Column> columns;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(info.get())) == SQLITE_ROW) {
+      columns.push_back(
+          {text_in(info.get(), 0), text_in(info.get(), 1), sqlite3_column_int(info.get(), 2) != 0});
+    }
+    if (code != SQLITE_DONE) return code;
+    // An empty file is a new store; kSetUp makes the table.
+    if (columns.empty() && table_count == 0) return SQLITE_OK;
+    if (columns.empty()) {
+      unknown = "holds other tables than the game's table store";
+    } else if (columns != kColumns) {
+      unknown = fmt::format("its table store has the columns ({}), not ({})", listed(columns),
+                            listed(kColumns));
+    }
+    return SQLITE_OK;
   }
 
   int write_in_transaction(const StoreValues& changes) {
@@ -185,15 +307,19 @@ base::Result<OpenedStore> open_store(const std::string& folder) {
   auto file = std::make_unique<StoreFile>(folder);
   if (const base::Status locked = file->lock(); !locked) return locked.error();
   OpenedStore opened;
-  int code = file->load(opened.content);
+  std::string unknown;
+  int code = file->load(opened.content, unknown);
   // A full or failing disk says nothing about the file, which then stays where it is.
   if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) {
     const auto copy = file->move_aside();
     if (!copy) return copy.error();
     opened = {.damaged_copy = *copy};
-    code = file->load(opened.content);
+    code = file->load(opened.content, unknown);
   }
   if (code != SQLITE_OK) return file->failure(code);
+  // Probably left by a later version of the game, which the player may go back to: every save
+  // here would fail or lose what that version keeps.
+  if (!unknown.empty()) return file->refusal(unknown);
   opened.disk = std::move(file);
   return opened;
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -121,6 +122,58 @@ TEST(StoreFile, AKillAtAnyMomentLeavesTheLastCompleteFlush) {
     const int round = std::get<int>(reopened->content.at("round"));
     EXPECT_GE(round, 1);
     EXPECT_EQ(std::get<std::string>(reopened->content.at("text")), std::string(round % 5000, 'x'));
+  }
+}
+
+/// Every file of `folder` but the lock, with its bytes.
+std::map<std::string, std::string> files_in(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    const std::string name = file.path().filename().string();
+    if (name != "lock") files[name] = *base::read_file(file.path());
+  }
+  return files;
+}
+
+TEST(StoreFile, AStoreOfALaterVersionIsRefusedWithItsReasonAndLeftAsItIs) {
+  const auto by_sql = [](const char* sql) {
+    return [sql](const std::filesystem::path& path) {
+      sqlite3* database = nullptr;
+      ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+      EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+      sqlite3_close(database);
+    };
+  };
+  const auto byte = [](int at, char value) {
+    return [at, value](const std::filesystem::path& path) {
+      std::string bytes = *base::read_file(path);
+      bytes[at] = value;
+      ASSERT_TRUE(base::write_file(path, bytes));
+    };
+  };
+  const std::pair<std::function<void(const std::filesystem::path&)>, const char*> cases[] = {
+      {byte(18, 3), "written by a later SQLite (file format 3 to write, 2 to read)"},
+      {byte(19, 3), "written by a later SQLite (file format 2 to write, 3 to read)"},
+      {byte(47, 5), "written by a later SQLite (schema format 5)"},
+      {by_sql("PRAGMA user_version = 2"), "saved in layout 2, which this version"},
+      {by_sql("ALTER TABLE store ADD COLUMN kind"),
+       "has the columns (name, type, value, kind), not (name, type, value)"},
+      {by_sql("ALTER TABLE store DROP COLUMN value"), "has the columns (name, type), not"},
+      {by_sql("ALTER TABLE store RENAME TO saves"), "holds other tables than the game's"},
+  };
+  for (const auto& [change, reason] : cases) {
+    SCOPED_TRACE(reason);
+    const base::TemporaryFolder folder;
+    ASSERT_TRUE(open_store(folder.path())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
+    change(folder.path() / "store.sqlite");
+    const auto before = files_in(folder.path());
+    for (int start = 0; start < 2; ++start) {
+      const auto opened = open_store(folder.path());
+      ASSERT_FALSE(opened);
+      EXPECT_THAT(opened.error().message, HasSubstr(reason));
+      EXPECT_THAT(opened.error().message, HasSubstr("store.sqlite: "));
+    }
+    EXPECT_TRUE(files_in(folder.path()) == before) << "the files changed";
   }
 }
 
