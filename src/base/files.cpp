@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -35,6 +37,43 @@ Result<std::string> read_file(const fs::path& path) {
   Result<std::string> result = std::move(bytes);
   if (std::ferror(file)) result = last_error(path);
   std::fclose(file);
+  return result;
+}
+
+Result<std::string> read_regular_file(const fs::path& path, std::uintmax_t most_bytes) {
+  // Without O_NONBLOCK, opening a pipe would wait for a writer that may never come.
+  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (file < 0) return last_error(path);
+  Result<std::string> result = Error{};
+  struct stat status {};
+  if (fstat(file, &status) != 0) {
+    result = last_error(path);
+  } else if (!S_ISREG(status.st_mode)) {
+    result = Error{fmt::format("{}: not a regular file", path.string())};
+  } else {
+    // One byte more than allowed tells a file that grew since fstat from one that fits.
+    std::string bytes(std::min<std::uintmax_t>(status.st_size, most_bytes) + 1, '\0');
+    std::size_t count = 0;
+    ssize_t got = 0;
+    while (count < bytes.size() &&
+           (got = read(file, bytes.data() + count, bytes.size() - count)) != 0) {
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) break;
+      count += static_cast<std::size_t>(got);
+      if (count == bytes.size() && count <= most_bytes) {
+        bytes.resize(std::min<std::uintmax_t>(count * 2, most_bytes + 1));
+      }
+    }
+    if (got < 0) {
+      result = last_error(path);
+    } else if (count > most_bytes) {
+      result = Error{fmt::format("{}: larger than {} bytes", path.string(), most_bytes)};
+    } else {
+      bytes.resize(count);
+      result = std::move(bytes);
+    }
+  }
+  close(file);
   return result;
 }
 

@@ -1,6 +1,7 @@
 // Whole files, read and written safely.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@
 namespace base {
 
 Result<std::string> read_file(const std::filesystem::path& path);
+
+/// Reads a regular file of at most `most_bytes`. A folder, a device, a pipe or a larger file is
+/// refused without waiting on it or reading it whole.
+Result<std::string> read_regular_file(const std::filesystem::path& path, std::uintmax_t most_bytes);
 
 /// Writes beside `path` and renames, so a reader sees the old file or the new one, never a part.
 /// Missing folders are made.

@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "base/text.h"
@@ -13,6 +14,53 @@ namespace {
 
 constexpr int kSpotCount = 18;
 constexpr int kCouponCount = 10;
+
+/// The deepest setting, "spots.18.latitude", has three parts. Each further part is a table inside
+/// a table, which the TOML parser builds and frees by recursion: tens of thousands of them
+/// overflow the stack.
+constexpr int kMostKeyParts = 8;
+
+/// Finds the first key, dotted or in brackets, of more than kMostKeyParts parts, and answers its
+/// line; dots inside strings and comments do not count. A number or a date has at most one dot,
+/// so a value is never taken for such a key.
+std::optional<int> line_of_too_deep_key(std::string_view text) {
+  int line = 1;
+  int dots = 0;  // In the run of key parts that ends here.
+  const auto skip_string = [&](std::size_t& at, std::string_view close, bool escapes) {
+    for (at += close.size(); at < text.size(); ++at) {
+      if (text.substr(at).starts_with(close)) {
+        at += close.size() - 1;
+        // A multi-line string may end in one or two quotes of its own before its close.
+        while (close.size() > 1 && at + 1 < text.size() && text[at + 1] == close[0]) ++at;
+        return;
+      }
+      if (text[at] == '\n' && close.size() == 1) {
+        --at;  // The parser refuses the line here; the scan goes on after it.
+        return;
+      }
+      if (escapes && text[at] == '\\' && at + 1 < text.size()) ++at;
+      if (text[at] == '\n') ++line;
+    }
+  };
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char letter = text[at];
+    const std::string_view rest = text.substr(at);
+    if (letter == '"' || letter == '\'') {
+      const bool triple = rest.starts_with(std::string(3, letter));
+      skip_string(at, triple ? rest.substr(0, 3) : rest.substr(0, 1), letter == '"');
+    } else if (letter == '.') {
+      if (++dots >= kMostKeyParts) return line;
+    } else if (letter == '#') {
+      at = std::min(text.find('\n', at), text.size()) - 1;
+      dots = 0;
+    } else if (!(std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '_' ||
+                 letter == '-' || letter == ' ' || letter == '\t')) {
+      dots = 0;
+      if (letter == '\n') ++line;
+    }
+  }
+  return std::nullopt;
+}
 
 /// Reads the tables, and remembers the first mistake.
 class SettingsReader {
@@ -123,6 +171,10 @@ Settings::Coupon Settings::coupon(int number) const { return numbered(coupons, n
 
 base::Result<Settings> parse_settings(std::string_view text, std::string_view file_name) {
   SettingsReader reader(file_name);
+  if (const auto line = line_of_too_deep_key(text)) {
+    return base::Error{fmt::format("{}:{}: a key has more than {} parts", file_name, *line,
+                                   kMostKeyParts)};
+  }
   try {
     return reader.read(toml::parse(text));
   } catch (const toml::parse_error& error) {

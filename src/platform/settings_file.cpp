@@ -9,6 +9,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Far above any real settings file, which holds a few kilobytes at most.
+constexpr std::uintmax_t kLargestSettingsFile = 1 << 20;
+
 fs::path own_folder(const char* variable, const char* below_home) {
   const char* chosen = std::getenv(variable);
   if (chosen && fs::path(chosen).is_absolute()) return fs::path(chosen) / "tarnwick";
@@ -27,7 +30,7 @@ SettingsFile::SettingsFile(std::string path) : required_(!path.empty()), path_(s
 base::Result<Settings> SettingsFile::read() const {
   std::error_code ignored;
   if (!required_ && !fs::exists(path_, ignored)) return Settings{};
-  const auto text = base::read_file(path_);
+  const auto text = base::read_regular_file(path_, kLargestSettingsFile);
   if (!text) return text.error();
   return parse_settings(*text, path_);
 }

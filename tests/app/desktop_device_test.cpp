@@ -1,6 +1,7 @@
 #include "app/desktop/desktop_device.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/desktop/alerts.h"
 #include "base/files.h"
@@ -29,6 +30,24 @@ TEST(DesktopDevice, ReadsThePositionFromTheSettingsAtEachRequest) {
 
   EXPECT_EQ(device.QRCheck(), 0);
   EXPECT_EQ(device.SensorCheck(), 0);
+}
+
+TEST(DesktopDevice, ASettingsFileThatCannotBeReadDuringPlayGivesNoFix) {
+  const base::TemporaryFolder folder;
+  const std::filesystem::path path = folder.path() / "settings.toml";
+  drive::Player player;
+  Alerts alerts(player.assets);
+  const SettingsFile settings(path);
+  DesktopDevice device(alerts, settings);
+  // 100 KB, as tables nested 50,000 deep.
+  std::string key = "a";
+  for (int part = 1; part < 50000; ++part) key += ".a";
+  ASSERT_TRUE(base::write_file(
+      path, "[location]\nlatitude = 38.5\nlongitude = 141.25\n" + key + " = 1\n"));
+  EXPECT_FALSE(device.GPSCheck());
+  std::filesystem::remove(path);
+  ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+  EXPECT_FALSE(device.GPSCheck()) << "no wait for a writer";
 }
 
 TEST(DesktopDevice, OpensOnlyWebPages) {

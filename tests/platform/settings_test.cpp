@@ -1,8 +1,12 @@
 #include "platform/settings.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "bake/folders.h"
+#include "base/files.h"
 #include "platform/settings_file.h"
 #include "support/mutations.h"
 
@@ -37,12 +41,82 @@ TEST(Settings, AMistakeNamesItsLine) {
       {"[location]\nlatitude = 1", "s.toml:1: longitude must be a number"},
       {"[spots.19]", "s.toml:1: \"19\" must be a number from 1 to 18"},
       {"spots = 3", "s.toml:1: this must be a [section]"},
+      {"a.b.c.d.e.f.g.h = 1", "s.toml:1: there is no setting \"a\""},
+      {"\n'a'.b.c.d.e.f.g.\"h\" . i = 1", "s.toml:2: a key has more than 8 parts"},
+      {"x = [1.5,\n{ a.b.c.d.e.f.g.h.i = 1 }]", "s.toml:2: a key has more than 8 parts"},
   };
   for (const auto& [text, start] : cases) {
     const auto settings = parse_settings(text, "s.toml");
     ASSERT_FALSE(settings) << text;
     EXPECT_THAT(settings.error().message, testing::StartsWith(start));
   }
+}
+
+TEST(Settings, DotsInStringsCommentsAndNumbersMakeNoKeyDeep) {
+  const auto settings = parse_settings(
+      "# a.b.c.d.e.f.g.h.i.j.k\n[links]\nproduct = \"https://a.b.c.d.e.f.g.h.i/\\\".\"\n"
+      "review = 'https://k.l.m.n.o.p.q.r.s/'\n[spots.18]\n\"page\" = \"\"\"\nhttps://t.u.v.w."
+      "x.y.z.a.b.c\"\"\"\nlatitude = 1.5\nlongitude = 2.25\n",
+      "s.toml");
+  ASSERT_TRUE(settings) << settings.error().message;
+  EXPECT_EQ(settings->ReviewURL, "https://k.l.m.n.o.p.q.r.s/");
+  EXPECT_EQ(settings->spot(18).position->longitude, 2.25);
+}
+
+/// Ends this process after a while and bounds its memory.
+void bound_this_process() {
+  constexpr unsigned kSeconds = 10;
+  alarm(kSeconds);
+#if !defined(__SANITIZE_ADDRESS__)  // Its shadow memory is address space of its own.
+  constexpr rlim_t kMemory = rlim_t{1} << 30;
+  const rlimit memory{kMemory, kMemory};
+  setrlimit(RLIMIT_AS, &memory);
+#endif
+}
+
+/// What reading `path` says, in a child process: a wait for a writer that never comes, or an
+/// allocation that never ends, fails the test rather than taking the machine with it.
+void expect_refusal(const std::filesystem::path& path, const std::string& reason) {
+  EXPECT_EXIT(
+      {
+        bound_this_process();
+        const auto settings = SettingsFile(path).read();
+        std::fputs(settings ? "read" : settings.error().message.c_str(), stderr);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), testing::HasSubstr(path.string() + reason));
+}
+
+TEST(Settings, OnlyASmallRegularFileIsReadAndNoKeyDeepEnoughToCrashTheParser) {
+  const base::TemporaryFolder folder;
+  const auto file = [&](const char* name, const std::string& text) {
+    EXPECT_TRUE(base::write_file(folder.path() / name, text));
+    return folder.path() / name;
+  };
+  const auto repeated = [](std::string_view part, int count, std::string_view between) {
+    std::string text(part);
+    for (int more = 1; more < count; ++more) (text += between) += part;
+    return text;
+  };
+  const std::filesystem::path pipe = folder.path() / "pipe.toml";
+  ASSERT_EQ(mkfifo(pipe.c_str(), S_IRUSR | S_IWUSR), 0);
+  std::filesystem::create_directory(folder.path() / "folder.toml");
+
+  // 50,000 parts in one key are 100 KB of text, and would nest as many tables.
+  constexpr int kParts = 50000;
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {pipe, ": not a regular file"},
+      {"/dev/zero", ": not a regular file"},
+      {folder.path() / "folder.toml", ": not a regular file"},
+      {file("large.toml", std::string((1 << 20) + 1, '#')), ": larger than 1048576 bytes"},
+      {file("dotted.toml", "\n" + repeated("a", kParts, ".") + " = 1"),
+       ":2: a key has more than 8 parts"},
+      {file("section.toml", "[" + repeated("a", kParts, " . ") + "]"),
+       ":1: a key has more than 8 parts"},
+      {file("inline.toml", "x = { " + repeated("'a'", kParts, ".") + " = 1 }"),
+       ":1: a key has more than 8 parts"},
+  };
+  for (const auto& [path, reason] : cases) expect_refusal(path, reason);
 }
 
 TEST(Settings, AMutatedFileIsReadSoundlyOrNamesTheLineOfItsMistake) {
