@@ -11,6 +11,7 @@
 #include "app/desktop/desktop_device.h"
 #include "app/desktop/frame_loop.h"
 #include "app/desktop/game_window.h"
+#include "app/desktop/quit_signals.h"
 #include "platform/mixer_audio.h"
 #include "platform/store_file.h"
 
@@ -55,6 +56,7 @@ base::Status play(const DesktopOptions& options) {
 }  // namespace
 
 base::Status play_on_desktop(const DesktopOptions& options) {
+  catch_quit_signals();
   base::Status status = play(options);
   // Started from a desktop rather than a terminal, nobody would read the error on stderr.
   if (!status && isatty(STDERR_FILENO) == 0) {

@@ -7,6 +7,7 @@
 #include "app/application.h"
 #include "app/desktop/alerts.h"
 #include "app/desktop/game_window.h"
+#include "app/desktop/quit_signals.h"
 #include "base/log.h"
 
 namespace tarnwick {
@@ -33,7 +34,7 @@ FrameLoop::FrameLoop(Application& application, GameWindow& window, Alerts& alert
 void FrameLoop::run() {
   draw();
   base::log_debug("first frame");
-  while (!closed_) {
+  while (!closed_ && !quit_signal_received()) {
     const Microseconds sleep = sleep_time();
     const bool still = stands_still();
     if (still && !still_) window_.stand_still();

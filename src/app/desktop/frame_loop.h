@@ -12,7 +12,7 @@ class FrameLoop {
  public:
   FrameLoop(Application& application, GameWindow& window, Alerts& alerts);
 
-  /// Until the window is closed.
+  /// Until the window is closed or a signal asks the game to end.
   void run();
 
  private:

@@ -1,0 +1,14 @@
+// The signals that ask the game to end: they end it as closing its window does, with the last
+// flush of the store.
+#pragma once
+
+namespace tarnwick {
+
+/// From now on SIGTERM, SIGINT and SIGHUP only set a flag, which the frame loop reads. Call it
+/// before SDL starts, so that SDL keeps its own handlers out.
+void catch_quit_signals();
+
+/// Whether one of those signals has come since catch_quit_signals.
+[[nodiscard]] bool quit_signal_received();
+
+}  // namespace tarnwick
