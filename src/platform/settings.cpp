@@ -172,8 +172,8 @@ Settings::Coupon Settings::coupon(int number) const { return numbered(coupons, n
 base::Result<Settings> parse_settings(std::string_view text, std::string_view file_name) {
   SettingsReader reader(file_name);
   if (const auto line = line_of_too_deep_key(text)) {
-    return base::Error{fmt::format("{}:{}: a key has more than {} parts", file_name, *line,
-                                   kMostKeyParts)};
+    return base::Error{
+        fmt::format("{}:{}: a key has more than {} parts", file_name, *line, kMostKeyParts)};
   }
   try {
     return reader.read(toml::parse(text));

@@ -109,10 +109,16 @@ std::string newer_file_format(const std::string& path) {
   return {};
 }
 
+/// As SQL declares them: "name TEXT PRIMARY KEY, type INTEGER, value".
 std::string listed(const std::vector<Column>& columns) {
-  std::string names;
-  for (const Column& column : columns) names += (names.empty() ? "" : ", ") + column.name;
-  return names;
+  std::string listing;
+  for (const Column& column : columns) {
+    if (!listing.empty()) listing += ", ";
+    listing += column.name;
+    if (!column.type.empty()) listing += " " + column.type;
+    if (column.key) listing += " PRIMARY KEY";
+  }
+  return listing;
 }
 
 /// The kernel drops the lock when the process dies, so none is ever left behind.
@@ -253,8 +259,8 @@ class StoreFile final : public StoreDisk {
       return sqlite3_errcode(database_.get());
     }
     if (const int layout = sqlite3_column_int(version.get(), 0); layout != kStoreLayout) {
-      unknown = fmt::format("saved in layout {}, which this version of the game does not know",
-                            layout);
+      unknown =
+          fmt::format("saved in layout {}, which this version of the game does not know", layout);
       return SQLITE_OK;
     }
     const Statement tables = prepare("SELECT count(*) FROM sqlite_schema");
@@ -276,8 +282,7 @@ class StoreFile final : public StoreDisk {
     if (columns.empty()) {
       unknown = "holds other tables than the game's table store";
     } else if (columns != kColumns) {
-      unknown = fmt::format("its table store has the columns ({}), not ({})", listed(columns),
-                            listed(kColumns));
+      unknown = fmt::format("its table store is ({}), not ({})", listed(columns), listed(kColumns));
     }
     return SQLITE_OK;
   }

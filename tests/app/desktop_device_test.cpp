@@ -42,8 +42,8 @@ TEST(DesktopDevice, ASettingsFileThatCannotBeReadDuringPlayGivesNoFix) {
   // 100 KB, as tables nested 50,000 deep.
   std::string key = "a";
   for (int part = 1; part < 50000; ++part) key += ".a";
-  ASSERT_TRUE(base::write_file(
-      path, "[location]\nlatitude = 38.5\nlongitude = 141.25\n" + key + " = 1\n"));
+  ASSERT_TRUE(
+      base::write_file(path, "[location]\nlatitude = 38.5\nlongitude = 141.25\n" + key + " = 1\n"));
   EXPECT_FALSE(device.GPSCheck());
   std::filesystem::remove(path);
   ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);

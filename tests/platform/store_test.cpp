@@ -156,9 +156,13 @@ TEST(StoreFile, AStoreOfALaterVersionIsRefusedWithItsReasonAndLeftAsItIs) {
       {byte(19, 3), "written by a later SQLite (file format 2 to write, 3 to read)"},
       {byte(47, 5), "written by a later SQLite (schema format 5)"},
       {by_sql("PRAGMA user_version = 2"), "saved in layout 2, which this version"},
-      {by_sql("ALTER TABLE store ADD COLUMN kind"),
-       "has the columns (name, type, value, kind), not (name, type, value)"},
-      {by_sql("ALTER TABLE store DROP COLUMN value"), "has the columns (name, type), not"},
+      {by_sql("ALTER TABLE store ADD COLUMN kind REAL"),
+       "store is (name TEXT PRIMARY KEY, type INTEGER, value, kind REAL), not (name TEXT PRIMARY "
+       "KEY, type INTEGER, value)"},
+      {by_sql("ALTER TABLE store DROP COLUMN value"),
+       "store is (name TEXT PRIMARY KEY, type INTEGER), not"},
+      {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT, type INTEGER, value)"),
+       "store is (name TEXT, type INTEGER, value), not"},
       {by_sql("ALTER TABLE store RENAME TO saves"), "holds other tables than the game's"},
   };
   for (const auto& [change, reason] : cases) {
