@@ -22,9 +22,15 @@ void catch_quit_signals() {
   struct sigaction action {};
   action.sa_handler = note_quit_signal;
   sigemptyset(&action.sa_mask);
-  // No SA_RESTART: the signal cuts short the loop's sleep, so the game ends at once.
-  action.sa_flags = 0;
-  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+  // Reads and writes that the signal comes into go on; the loop's wait for events ends early
+  // all the same, since a wait is never restarted.
+  action.sa_flags = SA_RESTART;
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    // One that the starter ignores (nohup, a shell's background job) stays ignored.
+    struct sigaction before {};
+    if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
 }
 
 bool quit_signal_received() { return quit_signal != 0; }
