@@ -160,9 +160,15 @@ class StoreFile final : public StoreDisk {
   /// Answers SQLite's result code. A sound file that this game does not know gives SQLITE_OK
   /// with the reason in `unknown`, and no content; it is not changed.
   int load(StoreValues& content, std::string& unknown) {
+    std::error_code ignored;
+    // Reading a pipe would wait for a writer, and a device has no end.
+    const fs::file_status kind = fs::status(path_, ignored);
+    if (fs::exists(kind) && !fs::is_regular_file(kind)) {
+      unknown = "not a regular file";
+      return SQLITE_OK;
+    }
     // SQLite would open such a file for reading only, and every save would fail.
     if (unknown = newer_file_format(path_); !unknown.empty()) return SQLITE_OK;
-    std::error_code ignored;
     const bool had_log = fs::exists(log(), ignored);
     sqlite3* handle = nullptr;
     int code = sqlite3_open(path_.c_str(), &handle);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -125,17 +126,18 @@ TEST(StoreFile, AKillAtAnyMomentLeavesTheLastCompleteFlush) {
   }
 }
 
-/// Every file of `folder` but the lock, with its bytes.
+/// Every file of `folder` but the lock, with its bytes; a pipe stands for itself.
 std::map<std::string, std::string> files_in(const std::filesystem::path& folder) {
   std::map<std::string, std::string> files;
   for (const auto& file : std::filesystem::directory_iterator(folder)) {
     const std::string name = file.path().filename().string();
-    if (name != "lock") files[name] = *base::read_file(file.path());
+    if (name == "lock") continue;
+    files[name] = file.is_regular_file() ? *base::read_file(file.path()) : "pipe";
   }
   return files;
 }
 
-TEST(StoreFile, AStoreOfALaterVersionIsRefusedWithItsReasonAndLeftAsItIs) {
+TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs) {
   const auto by_sql = [](const char* sql) {
     return [sql](const std::filesystem::path& path) {
       sqlite3* database = nullptr;
@@ -164,6 +166,11 @@ TEST(StoreFile, AStoreOfALaterVersionIsRefusedWithItsReasonAndLeftAsItIs) {
       {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT, type INTEGER, value)"),
        "store is (name TEXT, type INTEGER, value), not"},
       {by_sql("ALTER TABLE store RENAME TO saves"), "holds other tables than the game's"},
+      {[](const std::filesystem::path& path) {
+         std::filesystem::remove(path);
+         ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
+       },
+       "store.sqlite: not a regular file"},
   };
   for (const auto& [change, reason] : cases) {
     SCOPED_TRACE(reason);

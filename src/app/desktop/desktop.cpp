@@ -38,6 +38,9 @@ base::Status play(const DesktopOptions& options) {
   const auto audio = make_mixer_audio(assets);
   Http http;
   Platform platform{*audio, device, http, *settings, folder + "/", local_voice_packs(assets)};
+  // From here on the store may hold changes that only the last flush writes. Before, a signal
+  // ends the start-up at once, even one that hangs on a file.
+  catch_quit_signals();
   Application application(store, platform, assets, std::random_device()());
   if (!opened->damaged_copy.empty()) {
     // The folder on a line of its own, so that a long path does not break inside the file's name.
@@ -56,7 +59,6 @@ base::Status play(const DesktopOptions& options) {
 }  // namespace
 
 base::Status play_on_desktop(const DesktopOptions& options) {
-  catch_quit_signals();
   base::Status status = play(options);
   // Started from a desktop rather than a terminal, nobody would read the error on stderr.
   if (!status && isatty(STDERR_FILENO) == 0) {

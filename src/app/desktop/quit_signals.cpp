@@ -1,6 +1,5 @@
 #include "app/desktop/quit_signals.h"
 
-#include <SDL.h>
 #include <signal.h>
 
 #include <csignal>
@@ -18,7 +17,6 @@ extern "C" void note_quit_signal(int /*signal*/) { quit_signal = 1; }
 }  // namespace
 
 void catch_quit_signals() {
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   struct sigaction action {};
   action.sa_handler = note_quit_signal;
   sigemptyset(&action.sa_mask);

@@ -5,8 +5,7 @@
 namespace tarnwick {
 
 /// From now on SIGTERM, SIGINT and SIGHUP only set a flag, which the frame loop reads; those that
-/// the process was started ignoring stay ignored. Call it before SDL starts, so that SDL keeps its
-/// own handlers out.
+/// the process was started ignoring stay ignored. The handlers replace those that SDL may have set.
 void catch_quit_signals();
 
 /// Whether one of those signals has come since catch_quit_signals.
