@@ -12,8 +12,31 @@ namespace tarnwick {
 /// One member for each slot copy, under its store name, and last the file name for `number`.
 [[nodiscard]] std::string write_backup_document(const Store& store, int number);
 
-/// Replaces the three slots in one transaction. A text that is not a whole, sound document changes
-/// nothing. The running game is left alone.
-base::Status restore_backup_document(Store& store, std::string_view document);
+/// What became of a document that was to replace the slots.
+struct [[nodiscard]] BackupRestore {
+  enum class Refusal {
+    kNone,
+    /// No JSON object, a member missing or of the wrong type, a party that nobody can lead.
+    kUnreadable,
+    /// A value outside its key's range.
+    kOutOfRange,
+    /// Every slot of the document is empty, which would leave no game to continue.
+    kNoSavedGame,
+    /// The disk did not take it.
+    kNotWritten,
+  };
+
+  explicit operator bool() const { return refusal == Refusal::kNone; }
+
+  Refusal refusal = Refusal::kNone;
+  /// What was wrong, as one line for the log; empty for a restore.
+  std::string message;
+};
+
+/// Replaces the three slots in one transaction. A text that is not a whole, sound document, one
+/// with a value out of its key's range and one that holds no saved game change nothing. A slot of
+/// the document whose members are all 0 was never saved, and is taken as such. The running game
+/// is left alone.
+BackupRestore restore_backup_document(Store& store, std::string_view document);
 
 }  // namespace tarnwick

@@ -92,12 +92,19 @@ bool Common_data::data_save(int slot) const {
   return succeeded(save_to_slot(game_.store, slot, game_.platform.device.local_time()));
 }
 
-bool Common_data::can_load(int slot) const {
+Common_data::SlotState Common_data::slot_state(int slot) const {
+  if (const auto fault = unplayable_value(game_.store, slot)) {
+    base::log_warning("slot {} cannot be loaded: {}", slot, *fault);
+    return SlotState::kDamaged;
+  }
   const auto saved = [&](const Key<int>& live) {
     return game_.store.get(key::in_slot(live, slot));
   };
-  return saved(key::story_flg) != 0 &&
-         game_.router.has_entry(map_kind(saved(key::lastmap)), saved(key::start_pos));
+  if (saved(key::story_flg) == 0) return SlotState::kEmpty;
+  if (!game_.router.has_entry(map_kind(saved(key::lastmap)), saved(key::start_pos))) {
+    return SlotState::kDamaged;
+  }
+  return SlotState::kPlayable;
 }
 
 bool Common_data::data_load(int slot) const {
@@ -112,8 +119,10 @@ std::string Common_data::server_data_save(int number) const {
   return write_backup_document(game_.store, number);
 }
 
-bool Common_data::server_data_load(std::string_view document) const {
-  return succeeded(restore_backup_document(game_.store, document));
+BackupRestore Common_data::server_data_load(std::string_view document) const {
+  BackupRestore restore = restore_backup_document(game_.store, document);
+  if (!restore) base::log_warning("{}", restore.message);
+  return restore;
 }
 
 }  // namespace tarnwick

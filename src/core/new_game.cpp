@@ -18,8 +18,6 @@ constexpr int kFontSize = 28;
 constexpr int kCrossKeyLayout = 2;
 constexpr float kEventTickSeconds = 0.5F;
 
-constexpr int kMostGold = 9'999'999;
-constexpr int kLargestStack = 9;
 constexpr int kChoiceSpacing = 100;
 
 void clear(Store& store, const SavedKeys& keys) {
@@ -123,9 +121,9 @@ void start_new_game(Store& store) {
 }
 
 StoreValues game_limits() {
-  return {{name_of(key::max_gold), kMostGold},
+  return {{name_of(key::max_gold), key::kMostGold},
           {name_of(key::max_item), kBagPlaces},
-          {name_of(key::max_stock_item), kLargestStack},
+          {name_of(key::max_stock_item), key::kLargestStack},
           {name_of(key::smargin), kChoiceSpacing}};
 }
 

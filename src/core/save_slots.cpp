@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/table.h"
 #include "core/keys.h"
 #include "core/places.h"
@@ -22,6 +24,25 @@ void replace_migrated_spells(Store& store, int slot) {
     ++count;
   }
   store.set(key::in_slot(key::pc_mahoucnt(kMigratedCharacter), slot), count);
+}
+
+std::optional<double> number_in(const StoreValue& stored) {
+  return std::visit(
+      []<typename Stored>(const Stored& value) -> std::optional<double> {
+        if constexpr (std::is_arithmetic_v<Stored>) {
+          return static_cast<double>(value);
+        } else {
+          return std::nullopt;
+        }
+      },
+      stored);
+}
+
+/// A damaged slot may count places beyond those that hold an item, which a bag has no gaps for.
+void trim_count(Store& store, const Key<int>& count, Key<int> (*place)(int)) {
+  int last = store.get(count);
+  while (last > 0 && store.get(place(last)) == 0) --last;
+  store.set(count, last);
 }
 
 }  // namespace
@@ -46,11 +67,39 @@ void load_from_slot(Store& store, int slot) {
   for (const SavedKey& key : saved::all()) {
     store.set_value(name_of(key), value_of(store, slot_copy(key, slot)));
   }
+  trim_count(store, key::pc_item_cnt, key::pc_item);
+  trim_count(store, key::hokan_item_cnt, key::hokan_item);
+  for (int number = 1; number <= saved::kCharacters; ++number) {
+    const Character who = character(number);
+    store.set(key::now_hp(who), std::min(store.get(key::now_hp(who)), store.get(key::max_hp(who))));
+    store.set(key::now_mp(who), std::min(store.get(key::now_mp(who)), store.get(key::max_mp(who))));
+  }
   store.set(key::data_load, true);
   // A way back that the last game never took must not outrank the saved position.
   store.set(key::gps_load, false);
   // The map's music must start even if the last game ended on the same piece.
   store.set(key::bgmname, "");
+}
+
+std::optional<std::string> unplayable_value(const Store& store, int slot) {
+  for (const SavedKey& key : saved::all()) {
+    const auto fault = std::visit(
+        [&]<typename T>(const Key<T>& live) -> std::optional<std::string> {
+          if constexpr (Numeric<T>) {
+            const Key<T> copy = key::in_slot(live, slot);
+            const StoreValue* stored = store.find(copy.name());
+            // A text reads as no number at all, as a copy that was never written does.
+            const std::optional<double> value = stored ? number_in(*stored) : std::nullopt;
+            if (!value || copy.range().outside != OutOfRange::kRefuse) return std::nullopt;
+            if (copy.range().contains(*value)) return std::nullopt;
+            return fmt::format("{} = {}", copy.name(), *value);
+          }
+          return std::nullopt;
+        },
+        key);
+    if (fault) return fault;
+  }
+  return std::nullopt;
 }
 
 SavedKeys slot_stamp(int slot) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "base/result.h"
@@ -13,8 +14,14 @@ namespace tarnwick {
 /// the disk. After a failure the slot holds what it held before.
 base::Status save_to_slot(Store& store, int slot, const std::tm& local_time);
 
-/// Copies a slot over the game, so that the next map scene starts where it was saved.
+/// Copies a slot over the game, so that the next map scene starts where it was saved. Amounts
+/// outside their keys' ranges come in as the nearest end of them, a bag or storage count past the
+/// places that hold an item as the last such place, and HP and MP above their maxima as these.
 void load_from_slot(Store& store, int slot);
+
+/// The first slot copy that names something outside its key's range, as "name = value"; none for a
+/// slot whose every such number is one that the game has. A slot with one cannot be loaded.
+[[nodiscard]] std::optional<std::string> unplayable_value(const Store& store, int slot);
 
 /// The year, month, day, hour and minute of a slot's save.
 [[nodiscard]] SavedKeys slot_stamp(int slot);

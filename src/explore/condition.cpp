@@ -19,7 +19,7 @@ bool Condition::holds(const Situation& now) const {
     return false;
   }
   return std::ranges::all_of(flags, [&now](const Flag& flag) {
-    return flag.values.contains(now.store ? now.store->get(Key<int>{flag.key}) : 0);
+    return flag.values.contains(now.store ? now.store->get(Key<int>{flag.key, kAnyValue<int>}) : 0);
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <concepts>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -46,18 +47,87 @@ class KeyName {
   unsigned char length_ = 0;
 };
 
+/// Whether a key holds a number, whose values a range bounds.
+template <typename T>
+concept Numeric = std::same_as<T, int> || std::same_as<T, float> || std::same_as<T, double>;
+
+/// What a stored number outside its key's range says of the game that holds it.
+enum class OutOfRange {
+  /// The number is an amount: the nearest end of the range is a value that the rules reach too.
+  kClamp,
+  /// The number names something, a map, a character, an item: no other number stands for it, so
+  /// a saved game that holds it cannot be played.
+  kRefuse,
+};
+
+/// The values that a key holds in a game played by the rules, both ends included. Only numbers
+/// have one.
+template <typename T>
+struct Range {
+  T lowest;
+  T highest;
+  OutOfRange outside = OutOfRange::kClamp;
+
+  /// False for a number that is none (NaN).
+  [[nodiscard]] constexpr bool contains(double value) const {
+    return value >= static_cast<double>(lowest) && value <= static_cast<double>(highest);
+  }
+  /// The nearest value inside; the lowest for a number that is none.
+  [[nodiscard]] constexpr T clamped(double value) const {
+    if (!(value >= static_cast<double>(lowest))) return lowest;
+    if (value > static_cast<double>(highest)) return highest;
+    return static_cast<T>(value);
+  }
+};
+
+namespace detail {
+/// Flags and texts have no range.
+struct NoRange {};
+template <typename T>
+struct RangeOf {
+  using Type = NoRange;
+};
+template <Numeric T>
+struct RangeOf<T> {
+  using Type = Range<T>;
+};
+}  // namespace detail
+
+/// A key of the store: its name, its type and, for a number, its range.
 template <Storable T>
 class Key : public KeyName {
  public:
   using Type = T;
-  using KeyName::KeyName;
 
-  /// The key of the same type whose name goes on with `pattern`: followed_by("_save%d", 2).
+  /// A flag or a text.
+  constexpr explicit Key(std::string_view pattern, int first = 0,
+                         int second = 0) requires(!Numeric<T>)
+      : KeyName(pattern, first, second) {}
+  /// A number; each "%d" of `pattern` takes the next number, as for KeyName.
+  constexpr Key(std::string_view pattern, Range<T> range) requires Numeric<T> : KeyName(pattern),
+                                                                                range_(range) {}
+  constexpr Key(std::string_view pattern, int first, Range<T> range) requires Numeric<T>
+      : KeyName(pattern, first), range_(range) {}
+  constexpr Key(std::string_view pattern, int first, int second, Range<T> range) requires Numeric<T>
+      : KeyName(pattern, first, second), range_(range) {}
+
+  [[nodiscard]] constexpr const Range<T>& range() const requires Numeric<T> { return range_; }
+
+  /// The key of the same type and range whose name goes on with `pattern`:
+  /// followed_by("_save%d", 2).
   [[nodiscard]] constexpr Key followed_by(std::string_view pattern, int number) const {
     Key longer = *this;
     longer.append(pattern, number, 0);
     return longer;
   }
+
+ private:
+  [[no_unique_address]] typename detail::RangeOf<T>::Type range_{};
 };
+
+/// Any number of its type: for a key that data names, whose values the data bound.
+template <Numeric T>
+inline constexpr Range<T> kAnyValue{std::numeric_limits<T>::lowest(),
+                                    std::numeric_limits<T>::max()};
 
 }  // namespace tarnwick

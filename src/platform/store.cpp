@@ -70,10 +70,28 @@ T Store::read(std::string_view name, T fallback) const {
       *stored);
 }
 
-template int Store::read(std::string_view, int) const;
+template <Numeric T>
+T Store::read_number(std::string_view name, const Range<T>& range, T fallback) const {
+  const StoreValue* stored = find(name);
+  if (!stored) return fallback;
+  return std::visit(
+      [&]<typename Stored>(const Stored& value) -> T {
+        // Converted through a double, which holds every int and float exactly, so that a number
+        // too large for the key's type is clamped before it could overflow.
+        if constexpr (std::is_arithmetic_v<Stored>) {
+          return range.clamped(static_cast<double>(value));
+        } else {
+          return fallback;
+        }
+      },
+      *stored);
+}
+
+template int Store::read_number(std::string_view, const Range<int>&, int) const;
+template float Store::read_number(std::string_view, const Range<float>&, float) const;
+template double Store::read_number(std::string_view, const Range<double>&, double) const;
+
 template bool Store::read(std::string_view, bool) const;
-template float Store::read(std::string_view, float) const;
-template double Store::read(std::string_view, double) const;
 template std::string Store::read(std::string_view, std::string) const;
 
 void Store::set_value(std::string_view name, StoreValue value) {

@@ -43,10 +43,16 @@ class Store {
   ~Store();
 
   /// The key's value, or `fallback` if it was never written. Numbers of another type are
-  /// converted; a text is no number and a number no text.
+  /// converted; a text is no number and a number no text. A stored number outside the key's range
+  /// reads as the nearest end of it, so that nothing that the disk holds makes the game count,
+  /// allocate or wait beyond what its rules allow.
   template <Storable T>
   [[nodiscard]] T get(const Key<T>& key, std::type_identity_t<T> fallback = {}) const {
-    return read<T>(key.name(), std::move(fallback));
+    if constexpr (Numeric<T>) {
+      return read_number(key.name(), key.range(), fallback);
+    } else {
+      return read<T>(key.name(), std::move(fallback));
+    }
   }
 
   template <Storable T>
@@ -54,7 +60,10 @@ class Store {
     set_value(key.name(), StoreValue(std::in_place_type<T>, std::move(value)));
   }
 
-  void add(const Key<int>& key, int amount) { set(key, get(key) + amount); }
+  /// A sum beyond the key's range stops at its end.
+  void add(const Key<int>& key, int amount) {
+    set(key, key.range().clamped(static_cast<double>(get(key)) + amount));
+  }
 
   /// By name, for code that copies keys wholesale and for tools. Null if never written.
   [[nodiscard]] const StoreValue* find(std::string_view name) const;
@@ -72,6 +81,8 @@ class Store {
  private:
   template <Storable T>
   T read(std::string_view name, T fallback) const;
+  template <Numeric T>
+  T read_number(std::string_view name, const Range<T>& range, T fallback) const;
 
   struct State;
   std::unique_ptr<State> state_;

@@ -86,9 +86,26 @@ void BackupExchange::SaveBkUpCallBack(Kind kind, const std::string& number,
 }
 
 void BackupExchange::finish_restore(const std::string& number, const HttpResponse& response) {
+  using Refusal = BackupRestore::Refusal;
   if (response.received && !response.ok()) return alert(kError, kWrongNumber);
-  if (!response.received || !Common_data(game_).server_data_load(response.body)) {
-    return alert(kError, "データの取得に失敗しました。\nData acquisition failed.");
+  const Refusal refusal = response.received
+                              ? Common_data(game_).server_data_load(response.body).refusal
+                              : Refusal::kUnreadable;
+  // The server keeps its copy of a refused document, for a game that can take it.
+  switch (refusal) {
+    case Refusal::kNone:
+      break;
+    case Refusal::kOutOfRange:
+      return alert(kError,
+                   "このデータには使えない値があるため、移行しませんでした。\n"
+                   "The backup holds values that the game cannot use. Nothing was changed.");
+    case Refusal::kNoSavedGame:
+      return alert(kError,
+                   "このデータにはセーブデータがないため、移行しませんでした。\n"
+                   "The backup holds no saved game. Nothing was changed.");
+    case Refusal::kUnreadable:
+    case Refusal::kNotWritten:
+      return alert(kError, "データの取得に失敗しました。\nData acquisition failed.");
   }
   // Only now that the slots are on the disk may the server's copy go.
   send("delete.php", fmt::format(R"({{"fname":"{}.json"}})", number));

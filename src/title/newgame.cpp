@@ -6,6 +6,7 @@
 #include "core/new_game.h"
 #include "core/save_slots.h"
 #include "core/sounds.h"
+#include "core/texts.h"
 #include "core/ui/slot_row.h"
 #include "core/ui/widgets.h"
 #include "title/backup_exchange.h"
@@ -159,7 +160,18 @@ void Newgame::modoru() {
 
 void Newgame::PushLoad(int slot) {
   click();
-  if (!Common_data(game_).can_load(slot)) return Common(game_).se_select(sound::kRefusal);
+  const Common_data::SlotState state = Common_data(game_).slot_state(slot);
+  if (state != Common_data::SlotState::kPlayable) {
+    Common(game_).se_select(sound::kRefusal);
+    // The slot stays as it is: another version of the game, or the player, may mend it.
+    if (state == Common_data::SlotState::kDamaged) {
+      game_.platform.device.Alert_Set(
+          in_language(game_.store, "Error", "エラー"),
+          in_language(game_.store, "This saved game is damaged and cannot be loaded.",
+                      "このセーブデータは壊れているため、読み込めません。"));
+    }
+    return;
+  }
   if (choice_ == Choice::kNewGamePlus) {
     begin_new_game(slot);
   } else {

@@ -24,7 +24,8 @@ TEST(Texts, KeepTheirSpacesQuotesAndLineBreaks) {
   EXPECT_EQ(catalogue_text(411).english, "This table is for \"Hit & Brow\".\nDo you play games?");
   EXPECT_EQ(find_item(132).name.english, "Rod of Sage ");
   Store store;
-  for (const auto& [english, shown] : {std::pair{0, "１０９０G"}, {1, "1090G"}, {2, "１０９０G"}}) {
+  // A language beyond the two reads as the nearer one.
+  for (const auto& [english, shown] : {std::pair{0, "１０９０G"}, {1, "1090G"}, {2, "1090G"}}) {
     store.set(key::english, english);
     EXPECT_EQ(intoochange(store, "1090G"), shown) << english;
   }

@@ -24,7 +24,7 @@ case no such button
 push none.png
 case a missing picture
 newgame
-set member1 9
+set member1 7
 set debugtype 2
 enter developer-room)";
   std::string output;
@@ -35,7 +35,7 @@ enter developer-room)";
             "s:11: not so; found a is not set\n"
             "s:14: \"2\" is too much\n"
             "s:16: 0 buttons none.png are visible\n"
-            "s:21: sc_btn9.png is missing\n");
+            "s:21: sc_btn7.png is missing\n");
   EXPECT_EQ(tally.passed, 1);
   EXPECT_EQ(tally.failed, 4);
 }

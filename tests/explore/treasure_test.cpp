@@ -41,7 +41,7 @@ int open_everything(MapKind kind) {
     player.new_game();
     player.store.set(key::story_flg, quiet_day(target));
     for (const Condition::Flag& flag : target.when.flags) {
-      player.store.set(Key<int>{flag.key}, flag.values.first());
+      player.store.set(Key<int>{flag.key, kAnyValue<int>}, flag.values.first());
     }
     const Treasure& treasure = *find_treasure(target.map, target.conversation, quiet_day(target));
     const int before = wealth(player.store, treasure);

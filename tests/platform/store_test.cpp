@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "base/files.h"
 #include "platform/store_file.h"
 #include "support/disk_faults.h"
@@ -20,8 +22,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Pair;
 
-constexpr Key<int> kGold{"gold"};
-constexpr Key<int> kLevel = Key<int>("lv%d", 3).followed_by("_save%d", 2);
+constexpr Key<int> kGold{"gold", {0, 9'999'999}};
+constexpr Key<int> kLevel = Key<int>("lv%d", 3, {1, 99}).followed_by("_save%d", 2);
 
 struct CountingDisk : StoreDisk {
   base::Status write(const StoreValues& changes, Sync) override {
@@ -45,7 +47,33 @@ TEST(Store, AFlushWritesOnlyWhatChangedAndKeepsItAfterAFailure) {
   EXPECT_TRUE(store.flush());
   EXPECT_TRUE(store.flush());
   EXPECT_THAT(disk.writes, ElementsAre(ElementsAre(Pair("lv3_save2", StoreValue(9)))));
-  EXPECT_EQ(store.get(Key<float>("gold")), 5.0F);
+  EXPECT_EQ(store.get(Key<float>("gold", kAnyValue<float>)), 5.0F);
+}
+
+TEST(Store, AStoredNumberReadsWithinItsKeysRange) {
+  CountingDisk disk;
+  constexpr Key<int> kCount{"count", {0, 50}};
+  constexpr Key<float> kSeconds{"seconds", {0.135F, 0.2F}};
+  const std::pair<StoreValue, int> counts[] = {
+      {7, 7},      {2'147'483'647, 50}, {-3, 0},   {1e300, 50},
+      {-1e300, 0}, {std::nan(""), 0},   {true, 1}, {std::string("9"), 4},
+  };
+  for (const auto& [stored, read] : counts) {
+    const Store store({{"count", stored}}, disk);
+    EXPECT_EQ(store.get(kCount, 4), read) << testing::PrintToString(stored);
+  }
+  const std::pair<StoreValue, float> times[] = {
+      {0.2F, 0.2F}, {2e9F, 0.2F}, {0, 0.135F}, {std::nanf(""), 0.135F}, {1, 0.2F}};
+  for (const auto& [stored, read] : times) {
+    const Store store({{"seconds", stored}}, disk);
+    EXPECT_EQ(store.get(kSeconds), read) << testing::PrintToString(stored);
+  }
+  // What was never written is the reader's own choice, and a sum stops at the range's end.
+  Store store;
+  EXPECT_EQ(store.get(kCount, 80), 80);
+  store.set(kCount, 49);
+  store.add(kCount, 2'147'483'000);
+  EXPECT_EQ(store.get(kCount), 50);
 }
 
 TEST(Store, AFailedCommitChangesNothing) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/backup_document.h"
 #include "core/common_data.h"
 #include "core/keys.h"
@@ -22,6 +24,7 @@ class BackupExchangeTest : public TitleFixture {
   BackupExchangeTest() {
     player.settings.voice_server = server.address();
     player.new_game();
+    store.set(key::story_flg, 4);
     EXPECT_TRUE(Common_data(player.game()).data_save(1));
   }
 
@@ -61,13 +64,35 @@ TEST_F(BackupExchangeTest, SlotsTravelUnderTheirNumberAndLeaveTheServer) {
 TEST_F(BackupExchangeTest, AFailedRestoreKeepsTheSlotsAndTheServersCopy) {
   reply = {200, "<html>Down for maintenance</html>"};
   EXPECT_THAT(exchange(Kind::kRestore, "1"), HasSubstr("acquisition failed"));
-  reply = {404, write_backup_document(Store(), 1)};
+  reply = {404, write_backup_document(store, 1)};
   EXPECT_THAT(exchange(Kind::kRestore, "1"), HasSubstr("numbers are different"));
   reply.status = 200;
   player.disk.full = true;
   EXPECT_THAT(exchange(Kind::kRestore, "1"), HasSubstr("acquisition failed"));
 
   EXPECT_EQ(saved_gold(), 50);
+  for (const auto& request : server.requests()) EXPECT_EQ(request.method, "GET");
+}
+
+TEST_F(BackupExchangeTest, ADocumentOutOfRangeOrWithoutAGameIsRefusedAndStaysOnTheServer) {
+  const auto document = nlohmann::json::parse(Common_data(player.game()).server_data_save(1));
+  const auto changed = [&](std::initializer_list<std::pair<const char*, nlohmann::json>> members) {
+    nlohmann::json copy = document;
+    for (const auto& [name, value] : members) copy[name] = value;
+    return copy.dump();
+  };
+  const std::pair<std::string, const char*> refusals[] = {
+      {changed({{"pcmove_save1", 2e9}, {"amove_save1", 2e9}}), "cannot use"},
+      {changed({{"pc_item_cnt_save1", 2147483647}}), "cannot use"},
+      {changed({{"story_flg_save1", 98}}), "cannot use"},
+      {write_backup_document(Store(), 1), "no saved game"},
+  };
+  const StoreValues before = store.snapshot();
+  for (const auto& [body, message] : refusals) {
+    reply.body = body;
+    EXPECT_THAT(exchange(Kind::kRestore, "1"), HasSubstr(message)) << body.substr(0, 60);
+    EXPECT_TRUE(store.snapshot() == before);
+  }
   for (const auto& request : server.requests()) EXPECT_EQ(request.method, "GET");
 }
 

@@ -1,3 +1,9 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+
+#include "core/bag.h"
 #include "core/common_data.h"
 #include "core/keys.h"
 #include "title_fixture.h"
@@ -7,9 +13,10 @@ namespace {
 
 class NewgameTest : public TitleFixture {
  protected:
-  /// Saves a game with 777 money into slot 2, and launches the game again.
+  /// Saves a game with 777 money and one sword into slot 2, and launches the game again.
   void save_and_restart(int story, int map, int entry) {
     player.new_game();
+    add_to_bag(store, 142);
     store.set(key::story_flg, story);
     store.set(key::lastmap, map);
     store.set(key::start_pos, entry);
@@ -46,14 +53,100 @@ TEST_F(NewgameTest, ContinueEntersTheSavedPlace) {
 }
 
 TEST_F(NewgameTest, ASlotAtStoryZeroOrAtAnUnknownEntryIsRefused) {
-  for (const auto& [story, entry] : {std::pair{0, 150}, {5, 123456}}) {
+  for (const auto& [story, entry, damaged] : {std::tuple{0, 150, false}, {5, 4444, true}}) {
     save_and_restart(story, 3, entry);
+    player.device.alerts.clear();
     player.push("title_continue.png");
     player.push("save_btn.png", 2);
     player.wait(1);
     EXPECT_EQ(player.audio.effects.back(), "se_return.mp3");
     EXPECT_TRUE(player.sees_text("Fish Harbor"));
     EXPECT_EQ(store.get(key::gold), 1);
+    EXPECT_EQ(player.device.alerts.size(), damaged ? 1U : 0U) << entry;
+  }
+}
+
+/// Writes a value into slot 2 as a damaged or hostile store would hold it, and launches the game.
+void damage(drive::Player& player, std::string_view copy, StoreValue value) {
+  player.store.set_value(copy, std::move(value));
+  player.store.flush();
+  player.restart();
+  player.enter(SceneId::kTitle);
+  player.wait(6.3);
+  player.push("lang_eng.png");
+}
+
+TEST_F(NewgameTest, ASlotThatNamesWhatTheGameHasNotIsRefusedWithAMessageAndKept) {
+  const std::pair<const char*, StoreValue> names[] = {
+      {"story_flg_save2", 2'000'000'000},
+      {"start_pos_save2", 123456},
+      {"lastmap_save2", -3},
+      {"member2_save2", 9},
+      {"pc_item1_save2", 5000},
+      {"posx_save2", -48},
+      {"pc_buki1_save2", 201},
+      {"quest4_save2", 3},
+      {"story_flg_save2", 1e300},
+  };
+  for (const auto& [copy, value] : names) {
+    save_and_restart(5, 3, 150);
+    damage(player, copy, value);
+    player.device.alerts.clear();
+    player.push("title_continue.png");
+    player.push("save_btn.png", 2);
+    player.wait(1);
+    EXPECT_EQ(player.audio.effects.back(), "se_return.mp3") << copy;
+    ASSERT_EQ(player.device.alerts.size(), 1U) << copy;
+    EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr("damaged"));
+    EXPECT_EQ(player.scene_id(), SceneId::kTitle);
+    EXPECT_EQ(*store.find(copy), value) << copy;
+    EXPECT_EQ(store.get(key::gold), 1);
+  }
+}
+
+TEST_F(NewgameTest, AnAmountOutOfRangeLoadsAsTheNearestOneThatTheRulesAllow) {
+  struct Case {
+    const char* copy;
+    StoreValue value;
+    std::function<bool(const Store&)> holds;
+  };
+  const Case cases[] = {
+      {"pc_item_cnt_save2", 2'147'483'647, [](const Store& s) { return bag_items(s).size() == 1; }},
+      {"pc_item_cnt_save2", 1'000'000, [](const Store& s) { return bag_items(s).size() == 1; }},
+      {"stock_item1_save2", 1'000'000,
+       [](const Store& s) { return s.get(key::stock_item(1)) == 9; }},
+      {"gold_save2", -5, [](const Store& s) { return s.get(key::gold) == 0; }},
+      {"now_hp1_save2", 2e9,
+       [](const Store& s) { return s.get(key::now_hp(Character::kPino)) == 22; }},
+      {"lv1_save2", 1000, [](const Store& s) { return s.get(key::lv(Character::kPino)) == 99; }},
+  };
+  for (const Case& slot : cases) {
+    save_and_restart(5, 3, 150);
+    damage(player, slot.copy, slot.value);
+    player.push("title_continue.png");
+    player.push("save_btn.png", 2);
+    player.wait(0.6);
+    ASSERT_EQ(player.scene_id(), SceneId::kTown) << slot.copy;
+    EXPECT_TRUE(slot.holds(store)) << slot.copy;
+    // The page of the party's bag and stats.
+    player.tap_until([&] { return player.can_walk(); });
+    player.push("btn_menu.png");
+    player.push("menu_char_window.png");
+    EXPECT_TRUE(player.sees_button("btn_menu_soubi.png")) << slot.copy;
+  }
+}
+
+TEST_F(NewgameTest, WalkingTimesOutOfRangeLoadIntoAMapWhereThePartyWalks) {
+  for (const float seconds : {2e9F, -1.0F, std::nanf("")}) {
+    save_and_restart(5, 3, 150);
+    store.set_value("pcmove_save2", seconds);
+    damage(player, "amove_save2", seconds);
+    player.push("title_continue.png");
+    player.push("save_btn.png", 2);
+    player.wait(0.6);
+    ASSERT_TRUE(player.wait_until([&] { return player.can_walk(); }, 5)) << seconds;
+    player.step(Direction::kDown);
+    EXPECT_EQ(player.leader(), stepped(kSavedTile, Direction::kDown)) << seconds;
   }
 }
 

@@ -14,7 +14,12 @@ Condition key_condition(Words& words, const Store& store) {
   const auto equals = [&store, name]<typename T>(const T& expected) {
     // A fraction is compared as the float that most such keys hold.
     using Compared = std::conditional_t<std::is_floating_point_v<T>, float, T>;
-    return store.get(Key<Compared>(name)) == static_cast<Compared>(expected);
+    // Any number that the store holds, as it holds it.
+    if constexpr (Numeric<Compared>) {
+      return store.get(Key<Compared>(name, kAnyValue<Compared>)) == static_cast<Compared>(expected);
+    } else {
+      return store.get(Key<Compared>(name)) == static_cast<Compared>(expected);
+    }
   };
   return {[equals, expected = words.value()] { return std::visit(equals, expected); },
           [&store, name] { return describe_key(store, name); }};

@@ -33,12 +33,16 @@ constexpr int kLongestWaitForSave = 30'000;     // ms
 
 int slot_of(int save) { return (save - 1) % kSaveSlots + 1; }
 
-/// What the `save`th save writes into each key.
+/// What the `save`th save writes into each key: its number, as near as the key's range allows.
+/// The keys of wide ranges tell one save from the next; save 0 is a slot never written.
 StoreValue value_for(const SavedKey& key, int save) {
   return std::visit(
-      [&]<typename T>(const Key<T>&) {
-        if constexpr (std::is_same_v<T, bool>) return StoreValue(save % 2 == 1);
-        return StoreValue(static_cast<T>(save));
+      [&]<typename T>(const Key<T>& typed) {
+        if constexpr (std::is_same_v<T, bool>) {
+          return StoreValue(save % 2 == 1);
+        } else {
+          return StoreValue(save == 0 ? T{} : typed.range().clamped(save));
+        }
       },
       key);
 }

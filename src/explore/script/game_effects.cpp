@@ -22,7 +22,7 @@ void take_effect(Game& game, const Music& music) {
 void take_effect(Game& game, const Story& story) { Common(game).Set_Story_Flg(story.progress); }
 
 void take_effect(Game& game, const SetKey& change) {
-  const Key<int> key{change.key};
+  const Key<int> key{change.key, kAnyValue<int>};
   game.store.set(key, change.value + (change.adds ? game.store.get(key) : 0));
   game.store.flush();
 }

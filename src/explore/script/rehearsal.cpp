@@ -12,7 +12,7 @@ namespace {
 Opening opening_for(const MapRow& row, const MapTables& tables) {
   auto flags = std::make_shared<Store>();
   for (const Condition::Flag& flag : row.when.flags) {
-    flags->set(Key<int>{flag.key}, flag.values.first());
+    flags->set(Key<int>{flag.key, kAnyValue<int>}, flag.values.first());
   }
   const bool by_number = !row.when.entry.is_any();
   const auto entry = std::ranges::find_if(tables.entries, [&](const MapEntry& candidate) {
