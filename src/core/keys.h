@@ -32,8 +32,8 @@ inline constexpr Range<int> kTally = amount(0, std::numeric_limits<int>::max());
 // ---- What the ranges are made of ----
 
 inline constexpr int kLastStory = 97;
-/// Towns are 1 to 99, dungeons 101 to 145 and field areas 401 to 490 (core/types.h).
-inline constexpr int kLastMap = 490;
+/// Towns are 1 to 99, dungeons 101 to 145 and field areas 401 to 440 (core/types.h).
+inline constexpr int kLastMap = 440;
 /// The developer map's entry is the highest of all three kinds of map.
 inline constexpr int kLastEntry = 9900;
 inline constexpr int kLastArea = 60;

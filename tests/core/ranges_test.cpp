@@ -98,6 +98,43 @@ TEST(KeyRanges, HoldTheStrongestCharacterThatTheTablesMake) {
   EXPECT_EQ(strongest(key::max_hp(who)), key::kMostBase);
 }
 
+/// The highest number in a column of a table, among the rows that `counts` keeps.
+int highest(
+    std::string_view table, std::string_view column,
+    bool (*counts)(int) = [](int) { return true; }) {
+  int most = 0;
+  for (const base::Row& row : base::Table(table)) {
+    if (counts(row.integer(column))) most = std::max(most, row.integer(column));
+  }
+  return most;
+}
+
+TEST(KeyRanges, NameEveryRowOfTheTables) {
+  constexpr int kFirstEnemyAction = 201;
+  const auto of_maps = [](std::string_view column) {
+    return std::max({highest("towns/entries.tsv", column), highest("dungeons/entries.tsv", column),
+                     highest("field/entries.tsv", column)});
+  };
+  const std::tuple<const char*, int, int> named[] = {
+      {"items", highest("core/items.tsv", "item"), key::pc_item(1).range().highest},
+      {"enemies", highest("battle/enemies.tsv", "number"), key::eno(5).range().highest},
+      {"spells",
+       highest("core/spells.tsv", "spell", [](int spell) { return spell < kFirstEnemyAction; }),
+       key::pc_mahou(Character::kPino, 1).range().highest},
+      {"maps", of_maps("map"), key::lastmap.range().highest},
+      {"sub-maps", of_maps("area"), key::kai.range().highest},
+  };
+  for (const auto& [what, last, range_end] : named) EXPECT_EQ(last, range_end) << what;
+  for (const EquipSlot slot : kEquipSlots) {
+    const auto kind = static_cast<int>(slot);
+    int last = 0;
+    for (const base::Row& row : base::Table("core/equipment.tsv")) {
+      if (row.integer("item") / 100 - 1 == kind) last = std::max(last, row.integer("item"));
+    }
+    EXPECT_EQ(last, key::worn(Character::kPino, slot).range().highest) << kind;
+  }
+}
+
 TEST(KeyRanges, HoldEveryPlaceOnEveryMap) {
   const bake::WalkedMaps world = bake::WalkedMaps::load(bake::Folders::of_this_build());
   ASSERT_FALSE(world.maps.empty());
