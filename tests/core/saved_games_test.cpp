@@ -297,9 +297,12 @@ TEST(BackupDocument, AGameRestoredFromADocumentWithChangedNumbersStillPlays) {
 
   base::Random random(31);
   int walked = 0;
+  int refused = 0;
   for (int trial = 0; trial < 200; ++trial) {
     std::string changed = document;
-    for (int change = 0; change < 2; ++change) {
+    // A few changed digits mostly stay within the keys' ranges; many of them mostly do not.
+    const int changes = trial % 2 == 0 ? 2 : 60;
+    for (int change = 0; change < changes; ++change) {
       size_t at =
           changed.find(':', static_cast<size_t>(random.below(static_cast<int>(changed.size()))));
       if (at == std::string::npos || !std::isdigit(static_cast<unsigned char>(changed[at + 1])))
@@ -308,7 +311,13 @@ TEST(BackupDocument, AGameRestoredFromADocumentWithChangedNumbersStillPlays) {
     }
     player.disk.content = installation;
     player.restart();
-    if (!restore_backup_document(player.store, changed)) continue;
+    const StoreValues before = player.store.snapshot();
+    if (!restore_backup_document(player.store, changed)) {
+      // A refused document leaves the installation as it was.
+      EXPECT_TRUE(player.store.snapshot() == before) << trial;
+      ++refused;
+      continue;
+    }
     player.store.flush();
     const int slot = random.between(1, kSaveSlots);
     try {
@@ -328,6 +337,7 @@ TEST(BackupDocument, AGameRestoredFromADocumentWithChangedNumbersStillPlays) {
     }
   }
   EXPECT_GT(walked, 50) << walked;
+  EXPECT_GT(refused, 50) << refused;
 }
 
 }  // namespace
