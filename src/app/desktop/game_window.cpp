@@ -77,8 +77,7 @@ base::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::Assets& asset
 GameWindow::GameWindow(engine::Window window, engine::Renderer renderer, engine::Assets& assets)
     : window_(std::move(window)),
       renderer_(std::move(renderer)),
-      frame_(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                               kScreenWidth, kScreenHeight)),
+      frame_(engine::make_screen_texture(*renderer_)),
       painter_(*renderer_, assets),
       polls_for_events_(draws_into_memory()) {
   SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);

@@ -7,8 +7,7 @@
 namespace engine {
 
 Offscreen::Offscreen(Assets& assets)
-    : pixels_(SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32,
-                                             SDL_PIXELFORMAT_RGB888)),
+    : pixels_(make_surface(kScreenWidth, kScreenHeight)),
       renderer_(SDL_CreateSoftwareRenderer(pixels_.get())),
       painter_(*renderer_, assets) {}
 
