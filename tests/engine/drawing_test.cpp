@@ -23,6 +23,27 @@ class Drawing : public Stage {
     screen_.stand_still();
   }
 
+  /// Draws a frame and answers how much of the screen it drew again.
+  float repainted() {
+    screen_.draw(director);
+    return screen_.repainted();
+  }
+
+  /// The pixels of a square from the bottom left, as the last frame left them and as a screen
+  /// that has drawn nothing before would show them.
+  std::pair<std::vector<Color>, std::vector<Color>> kept_and_fresh(int side) {
+    Offscreen fresh(assets);
+    fresh.draw(director);
+    std::pair<std::vector<Color>, std::vector<Color>> pixels;
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        pixels.first.push_back(screen_.pixel(x, y));
+        pixels.second.push_back(fresh.pixel(x, y));
+      }
+    }
+    return pixels;
+  }
+
   Canvas frame() {
     Canvas canvas;
     director.render(canvas);
@@ -152,6 +173,27 @@ TEST_F(Drawing, AStillScreenKeepsOnlyThePicturesItShows) {
   hidden.show();
   EXPECT_EQ(pixel(100, 100), kRed);
   EXPECT_EQ(pixel(300, 300), kBlue);
+}
+
+TEST_F(Drawing, AFrameIsDrawnAgainOnlyWhereItChanged) {
+  scene().add<ColorLayer>({0, 0, -1}, kBlue);
+  auto& moving = scene().add<Sprite>({100, 100}, "red.png");
+  scene().add<ColorLayer>({0, 0, 1}, Color{0, 255, 0, 128}, Size(200, 200));
+  auto& still = scene().add<Sprite>({500, 500}, "green.png");
+  EXPECT_EQ(repainted(), kScreen.size.width * kScreen.size.height);
+  EXPECT_EQ(repainted(), 0);
+
+  // The old and the new place overlap, so they are drawn as one, and blended once.
+  moving.set_position({120, 100});
+  EXPECT_EQ(repainted(), 120 * 50);
+  const auto [kept, fresh] = kept_and_fresh(200);
+  EXPECT_TRUE(kept == fresh);
+  EXPECT_EQ(kept[100 * 200 + 60], (Color{0, 128, 127}));  // Uncovered by the move.
+
+  // A stroke that leaves the middle of the list spares those after it.
+  still.hide();
+  EXPECT_EQ(repainted(), 40 * 40);
+  EXPECT_EQ(pixel(500, 500), kBlue);
 }
 
 TEST_F(Drawing, OnlyAChangeOnScreenMakesANewFrame) {

@@ -17,6 +17,8 @@ class Offscreen {
   void draw(const Director& director);
   /// As a window does before it waits for long.
   void stand_still() { painter_.stand_still(); }
+  /// In square pixels, what the last frame drew again: none of it if nothing changed.
+  [[nodiscard]] float repainted() const { return painter_.repainted(); }
   /// Of the last frame drawn, counted from the bottom left.
   [[nodiscard]] Color pixel(int x, int y) const;
   base::Status save_png(const std::string& path) const;

@@ -37,6 +37,75 @@ std::vector<const std::string*> pictures_in(std::span<const Stroke> strokes) {
   return paths;
 }
 
+[[nodiscard]] bool is_empty(const Rect& box) { return box.size.width <= 0 || box.size.height <= 0; }
+
+Rect overlap(const Rect& one, const Rect& other) {
+  const Vec2 low(std::max(one.left(), other.left()), std::max(one.bottom(), other.bottom()));
+  const Vec2 high(std::min(one.right(), other.right()), std::min(one.top(), other.top()));
+  return {low, {std::max(0.0F, high.x - low.x), std::max(0.0F, high.y - low.y)}};
+}
+
+Rect bounds(const Rect& one, const Rect& other) {
+  const Vec2 low(std::min(one.left(), other.left()), std::min(one.bottom(), other.bottom()));
+  const Vec2 high(std::max(one.right(), other.right()), std::max(one.top(), other.top()));
+  return {low, {high.x - low.x, high.y - low.y}};
+}
+
+/// What is drawn first when no picture fills the screen.
+Stroke cleared_screen() { return {Fill{kBlack}, kScreen, kScreen, 1}; }
+
+/// How far ahead a stroke of the last frame is looked for among the new ones, so that a few
+/// strokes put in between count as new rather than all that follow them.
+constexpr size_t kLookAhead = 8;
+/// With more changes than this the whole screen is drawn: it would be most of it anyway.
+constexpr size_t kMostChanges = 32;
+
+/// Where `after` may look different from `before`, as areas that do not overlap: those of the
+/// strokes that either holds and the other does not hold in the same order.
+std::vector<Rect> changed_areas(std::span<const Stroke> before, std::span<const Stroke> after) {
+  std::vector<Rect> areas;
+  const auto changed = [&areas](const Stroke& stroke) {
+    const Rect reach = overlap(overlap(stroke.box, stroke.clip), kScreen);
+    if (!is_empty(reach)) areas.push_back(reach);
+  };
+  size_t old = 0;
+  size_t now = 0;
+  while (old < before.size() || now < after.size()) {
+    if (old == before.size()) {
+      changed(after[now++]);
+    } else if (now < after.size() && before[old] == after[now]) {
+      ++old;
+      ++now;
+    } else {
+      const auto ahead = after.subspan(now, std::min(kLookAhead, after.size() - now));
+      const auto found = std::ranges::find(ahead, before[old]);
+      if (found == ahead.end()) {
+        changed(before[old++]);
+      } else {
+        for (const Stroke& added : std::span(ahead.begin(), found)) changed(added);
+        now += found - ahead.begin();
+      }
+    }
+  }
+  if (areas.size() > kMostChanges) return {kScreen};
+  // An area drawn twice would be blended twice.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t first = 0; first < areas.size(); ++first) {
+      for (size_t second = first + 1; second < areas.size();) {
+        if (!areas[first].overlaps(areas[second])) {
+          ++second;
+          continue;
+        }
+        areas[first] = bounds(areas[first], areas[second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+        merged = true;
+      }
+    }
+  }
+  return areas;
+}
+
 }  // namespace
 
 void Painter::paint(const Canvas& canvas) {
@@ -44,21 +113,30 @@ void Painter::paint(const Canvas& canvas) {
   std::span<const Stroke> strokes = canvas.strokes();
   const auto backdrop = std::find_if(strokes.rbegin(), strokes.rend(),
                                      [this](const Stroke& stroke) { return hides_all(stroke); });
+  std::vector<Stroke> frame;
   if (backdrop == strokes.rend()) {
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&renderer_);
+    frame.push_back(cleared_screen());
   } else {
     strokes = {std::prev(backdrop.base()), strokes.end()};
   }
+  frame.insert(frame.end(), strokes.begin(), strokes.end());
   for (const Picture* picture : canvas.announced()) textures_.decode_ahead(picture->path);
-  textures_.load(pictures_in(strokes));
-  for (const Stroke& stroke : strokes) {
-    const SDL_Rect clip = to_sdl(stroke.clip);
-    SDL_RenderSetClipRect(&renderer_, &clip);
-    std::visit([&](const auto& shape) { draw(shape, stroke); }, stroke.shape);
+  // Also those that are not drawn again, since they are on screen and so still wanted.
+  textures_.load(pictures_in(frame));
+  repainted_ = 0;
+  for (const Rect& area : changed_areas(shown_, frame)) {
+    repainted_ += area.size.width * area.size.height;
+    for (const Stroke& stroke : frame) {
+      const Rect clip = overlap(stroke.clip, area);
+      if (is_empty(clip) || !stroke.box.overlaps(clip)) continue;
+      const SDL_Rect sdl_clip = to_sdl(clip);
+      SDL_RenderSetClipRect(&renderer_, &sdl_clip);
+      std::visit([&](const auto& shape) { draw(shape, stroke, clip); }, stroke.shape);
+    }
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_RenderFlush(&renderer_);
+  shown_ = std::move(frame);
   textures_.end_frame();
 }
 
@@ -76,7 +154,7 @@ bool Painter::hides_all(const Stroke& stroke) {
   return entry.area == piece->crop && entry.is_opaque(entry.area);
 }
 
-void Painter::draw(const Fill& fill, const Stroke& stroke) {
+void Painter::draw(const Fill& fill, const Stroke& stroke, const Rect& /*clip*/) {
   const Color color = fill.color;
   const Uint8 alpha = to_alpha(stroke.opacity * static_cast<float>(color.alpha) / SDL_ALPHA_OPAQUE);
   const SDL_Rect box = to_sdl(stroke.box);
@@ -86,27 +164,25 @@ void Painter::draw(const Fill& fill, const Stroke& stroke) {
   SDL_RenderFillRect(&renderer_, &box);
 }
 
-void Painter::draw(const PicturePiece& piece, const Stroke& stroke) {
+void Painter::draw(const PicturePiece& piece, const Stroke& stroke, const Rect& /*clip*/) {
   copy(textures_.picture(piece.picture->path), piece.crop, stroke.box, stroke.opacity);
 }
 
-void Painter::draw(const Text& text, const Stroke& stroke) {
+void Painter::draw(const Text& text, const Stroke& stroke, const Rect& /*clip*/) {
   const Crop whole{0, 0, rounded(text->ink.size.width), rounded(text->ink.size.height)};
   copy(textures_.text(text, assets_.typeface()), whole, stroke.box, stroke.opacity);
 }
 
-void Painter::draw(const TileLayerView& view, const Stroke& stroke) {
+void Painter::draw(const TileLayerView& view, const Stroke& stroke, const Rect& clip) {
   const TileMapData& map = *view.map;
   const float side = stroke.box.size.width / static_cast<float>(map.columns);
   const auto tiles_in = [side](float length) {
     return static_cast<int>(std::floor(length / side));
   };
-  const int first_column = std::max(0, tiles_in(stroke.clip.left() - stroke.box.left()));
-  const int last_column =
-      std::min(map.columns - 1, tiles_in(stroke.clip.right() - 1 - stroke.box.left()));
-  const int first_row = std::max(0, tiles_in(stroke.box.top() - stroke.clip.top()));
-  const int last_row =
-      std::min(map.rows - 1, tiles_in(stroke.box.top() - 1 - stroke.clip.bottom()));
+  const int first_column = std::max(0, tiles_in(clip.left() - stroke.box.left()));
+  const int last_column = std::min(map.columns - 1, tiles_in(clip.right() - 1 - stroke.box.left()));
+  const int first_row = std::max(0, tiles_in(stroke.box.top() - clip.top()));
+  const int last_row = std::min(map.rows - 1, tiles_in(stroke.box.top() - 1 - clip.bottom()));
 
   std::vector<const TextureCache::Entry*> sheets(map.tilesets.size());
   for (int row = first_row; row <= last_row; ++row) {
@@ -126,7 +202,7 @@ void Painter::draw(const TileLayerView& view, const Stroke& stroke) {
   }
 }
 
-void Painter::draw(const PixelProbe& probe, const Stroke& stroke) {
+void Painter::draw(const PixelProbe& probe, const Stroke& stroke, const Rect& /*clip*/) {
   const SDL_Rect box = to_sdl(stroke.box);
   SDL_RenderReadPixels(&renderer_, &box, SDL_PIXELFORMAT_RGBA32, probe.pixel.get(), sizeof(Color));
 }

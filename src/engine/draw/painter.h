@@ -1,6 +1,8 @@
 // Draws a canvas with an SDL renderer: the one path to the window and to screenshots.
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas.h"
 #include "engine/draw/texture_cache.h"
 
@@ -13,23 +15,30 @@ class Painter {
   Painter(SDL_Renderer& renderer, Assets& assets)
       : renderer_(renderer), assets_(assets), textures_(renderer) {}
 
-  /// Fills the renderer's target, which has the design size.
+  /// Fills the renderer's target, which has the design size and keeps what this painter drew
+  /// into it last. Only the areas where the canvas differs from the last one are drawn again.
   void paint(const Canvas& canvas);
+  /// Of the screen, in square pixels, what the last paint drew again.
+  [[nodiscard]] float repainted() const { return repainted_; }
   /// Forgets the pictures that the last canvas did not show, as the screen is to stand still.
   void stand_still() { textures_.drop_unshown(); }
 
  private:
   [[nodiscard]] bool hides_all(const Stroke& stroke);
-  void draw(const Fill& fill, const Stroke& stroke);
-  void draw(const PicturePiece& piece, const Stroke& stroke);
-  void draw(const Text& text, const Stroke& stroke);
-  void draw(const TileLayerView& view, const Stroke& stroke);
-  void draw(const PixelProbe& probe, const Stroke& stroke);
+  // Each draws the part of its stroke within `clip`, which the renderer's clip also holds.
+  void draw(const Fill& fill, const Stroke& stroke, const Rect& clip);
+  void draw(const PicturePiece& piece, const Stroke& stroke, const Rect& clip);
+  void draw(const Text& text, const Stroke& stroke, const Rect& clip);
+  void draw(const TileLayerView& view, const Stroke& stroke, const Rect& clip);
+  void draw(const PixelProbe& probe, const Stroke& stroke, const Rect& clip);
   void copy(const TextureCache::Entry& entry, const Crop& piece, const Rect& box, float opacity);
 
   SDL_Renderer& renderer_;
   Assets& assets_;
   TextureCache textures_;
+  /// What the target shows: the strokes of the last frame from the first that is drawn at all.
+  std::vector<Stroke> shown_;
+  float repainted_ = 0;
 };
 
 }  // namespace engine
