@@ -23,6 +23,8 @@ class Drawing : public Stage {
     screen_.stand_still();
   }
 
+  void draw_frame() { screen_.draw(director); }
+
   /// Draws a frame and answers how much of the screen it drew again.
   float repainted() {
     screen_.draw(director);
@@ -194,6 +196,27 @@ TEST_F(Drawing, AFrameIsDrawnAgainOnlyWhereItChanged) {
   still.hide();
   EXPECT_EQ(repainted(), 40 * 40);
   EXPECT_EQ(pixel(500, 500), kBlue);
+}
+
+TEST_F(Drawing, AnAnimationOverAStillSceneShowsWhatLiesUnderItNow) {
+  scene().add<ColorLayer>({0, 0, -1}, kBlue);
+  auto& below = scene().add<Sprite>({100, 100}, "red.png");
+  scene().add<ColorLayer>({0, 0, 1}, Color{0, 255, 0, 128}, Size(200, 200));
+  auto& animation = scene().add<Sprite>({100, 100, 2}, "green.png");
+  animation.set_opacity(0.5);
+  const auto step = [&](const std::string& picture, Vec2 below_at) {
+    animation.set_picture(picture);
+    below.set_position(below_at);
+    draw_frame();
+    const auto [kept, fresh] = kept_and_fresh(200);
+    return kept == fresh;
+  };
+  EXPECT_TRUE(step("green.png", {100, 100}));
+  EXPECT_TRUE(step("red.png", {100, 100}));
+  EXPECT_TRUE(step("green.png", {100, 100}));
+  EXPECT_TRUE(step("green.png", {110, 100}));
+  EXPECT_TRUE(step("red.png", {110, 100}));
+  EXPECT_TRUE(step("green.png", {110, 100}));
 }
 
 TEST_F(Drawing, OnlyAChangeOnScreenMakesANewFrame) {

@@ -108,6 +108,16 @@ std::vector<Rect> changed_areas(std::span<const Stroke> before, std::span<const 
 
 }  // namespace
 
+Painter::Painter(SDL_Renderer& renderer, Assets& assets)
+    : renderer_(renderer), assets_(assets), textures_(renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+    underlay_.pixels.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_STATIC, kScreenWidth, kScreenHeight));
+    SDL_SetTextureBlendMode(underlay_.pixels.get(), SDL_BLENDMODE_NONE);
+  }
+}
+
 void Painter::paint(const Canvas& canvas) {
   // What lies behind a picture that fills the screen is neither drawn nor decoded.
   std::span<const Stroke> strokes = canvas.strokes();
@@ -123,21 +133,55 @@ void Painter::paint(const Canvas& canvas) {
   for (const Picture* picture : canvas.announced()) textures_.decode_ahead(picture->path);
   // Also those that are not drawn again, since they are on screen and so still wanted.
   textures_.load(pictures_in(frame));
+
+  const auto unchanged =
+      static_cast<size_t>(std::ranges::mismatch(shown_, frame).in2 - frame.begin());
+  if (underlay_.strokes > unchanged) underlay_ = {std::move(underlay_.pixels)};
+  // The strokes in front of those that stay are likely to change again in the next frame.
+  const size_t keep = underlay_.pixels && underlay_.areas.empty() ? unchanged : 0;
+  if (keep > 0) underlay_.strokes = keep;
   repainted_ = 0;
   for (const Rect& area : changed_areas(shown_, frame)) {
     repainted_ += area.size.width * area.size.height;
-    for (const Stroke& stroke : frame) {
-      const Rect clip = overlap(stroke.clip, area);
-      if (is_empty(clip) || !stroke.box.overlaps(clip)) continue;
-      const SDL_Rect sdl_clip = to_sdl(clip);
-      SDL_RenderSetClipRect(&renderer_, &sdl_clip);
-      std::visit([&](const auto& shape) { draw(shape, stroke, clip); }, stroke.shape);
-    }
+    draw_area(frame, area, keep);
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_RenderFlush(&renderer_);
   shown_ = std::move(frame);
   textures_.end_frame();
+}
+
+void Painter::draw_area(std::span<const Stroke> frame, const Rect& area, size_t keep) {
+  size_t first = 0;
+  if (keep == 0 && std::ranges::any_of(underlay_.areas, [&](const Rect& kept) {
+        return overlap(kept, area) == area;
+      })) {
+    const SDL_Rect box = to_sdl(area);
+    SDL_RenderSetClipRect(&renderer_, &box);
+    SDL_RenderCopy(&renderer_, underlay_.pixels.get(), &box, &box);
+    first = underlay_.strokes;
+  }
+  for (size_t index = first; index < frame.size(); ++index) {
+    if (index == keep && keep > 0) keep_underlay(area);
+    const Stroke& stroke = frame[index];
+    const Rect clip = overlap(stroke.clip, area);
+    if (is_empty(clip) || !stroke.box.overlaps(clip)) continue;
+    const SDL_Rect sdl_clip = to_sdl(clip);
+    SDL_RenderSetClipRect(&renderer_, &sdl_clip);
+    std::visit([&](const auto& shape) { draw(shape, stroke, clip); }, stroke.shape);
+  }
+  if (keep == frame.size()) keep_underlay(area);
+}
+
+void Painter::keep_underlay(const Rect& area) {
+  const SDL_Rect box = to_sdl(area);
+  std::vector<Uint32> pixels(static_cast<size_t>(box.w) * box.h);
+  const int pitch = box.w * static_cast<int>(sizeof(Uint32));
+  if (SDL_RenderReadPixels(&renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0 ||
+      SDL_UpdateTexture(underlay_.pixels.get(), &box, pixels.data(), pitch) != 0) {
+    return;
+  }
+  underlay_.areas.push_back(area);
 }
 
 bool Painter::hides_all(const Stroke& stroke) {

@@ -1,6 +1,7 @@
 // Draws a canvas with an SDL renderer: the one path to the window and to screenshots.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -12,8 +13,7 @@ class Assets;
 
 class Painter {
  public:
-  Painter(SDL_Renderer& renderer, Assets& assets)
-      : renderer_(renderer), assets_(assets), textures_(renderer) {}
+  Painter(SDL_Renderer& renderer, Assets& assets);
 
   /// Fills the renderer's target, which has the design size and keeps what this painter drew
   /// into it last. Only the areas where the canvas differs from the last one are drawn again.
@@ -24,7 +24,18 @@ class Painter {
   void stand_still() { textures_.drop_unshown(); }
 
  private:
+  /// The pixels that the first strokes of a frame leave in some areas, so that while they stay the
+  /// same, as under an animation, only what lies in front of them is drawn again.
+  struct Underlay {
+    Texture pixels;  ///< Null unless the renderer draws in memory, where reading back is cheap.
+    size_t strokes = 0;
+    std::vector<Rect> areas;
+  };
+
   [[nodiscard]] bool hides_all(const Stroke& stroke);
+  /// Draws the frame within `area`, and keeps what its first `keep` strokes leave there, unless 0.
+  void draw_area(std::span<const Stroke> frame, const Rect& area, size_t keep);
+  void keep_underlay(const Rect& area);
   // Each draws the part of its stroke within `clip`, which the renderer's clip also holds.
   void draw(const Fill& fill, const Stroke& stroke, const Rect& clip);
   void draw(const PicturePiece& piece, const Stroke& stroke, const Rect& clip);
@@ -38,6 +49,7 @@ class Painter {
   TextureCache textures_;
   /// What the target shows: the strokes of the last frame from the first that is drawn at all.
   std::vector<Stroke> shown_;
+  Underlay underlay_;
   float repainted_ = 0;
 };
 
