@@ -15,13 +15,14 @@ double milliseconds_of(const std::function<void()>& work) {
       .count();
 }
 
-void report_spread(benchmark::State& state, std::vector<double> milliseconds) {
+void report_spread(benchmark::State& state, std::vector<double> milliseconds,
+                   const std::string& prefix) {
   if (milliseconds.empty()) return state.SkipWithError("nothing was measured");
   std::ranges::sort(milliseconds);
-  state.counters["samples"] = static_cast<double>(milliseconds.size());
-  state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
-  state.counters["p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
-  state.counters["worst_ms"] = milliseconds.back();
+  state.counters[prefix + "samples"] = static_cast<double>(milliseconds.size());
+  state.counters[prefix + "median_ms"] = milliseconds[milliseconds.size() / 2];
+  state.counters[prefix + "p99_ms"] = milliseconds[milliseconds.size() * 99 / 100];
+  state.counters[prefix + "worst_ms"] = milliseconds.back();
 }
 
 double memory_mib(const std::string& process, const std::string& line) {

@@ -11,8 +11,10 @@ namespace bench {
 
 [[nodiscard]] double milliseconds_of(const std::function<void()>& work);
 
-/// Adds the median, the 99th percentile and the longest of some times to the report.
-void report_spread(benchmark::State& state, std::vector<double> milliseconds);
+/// Adds the median, the 99th percentile and the longest of some times to the report, under names
+/// that begin with `prefix`.
+void report_spread(benchmark::State& state, std::vector<double> milliseconds,
+                   const std::string& prefix = {});
 
 /// A memory line of /proc/`process`/status, such as "VmRSS", in MiB.
 [[nodiscard]] double memory_mib(const std::string& process, const std::string& line);

@@ -40,11 +40,19 @@ void enter_boss_battle(drive::Player& player, int story) {
   player.enter(SceneId::kBattle);
 }
 
-double frame_time(drive::Player& player) {
-  return milliseconds_of([&] {
+/// A tick and its frame.
+struct FrameTime {
+  double milliseconds;
+  bool drawn;  ///< Whether the frame drew anything again, rather than keep the last picture.
+};
+
+FrameTime frame_time(drive::Player& player) {
+  const engine::Offscreen* screen = nullptr;
+  const double milliseconds = milliseconds_of([&] {
     player.tick();
-    player.draw();
+    screen = &player.draw();
   });
+  return {milliseconds, screen->repainted() > 0};
 }
 
 int largest_town_entry(drive::Player& player) {
@@ -79,7 +87,7 @@ void walking_the_largest_town(benchmark::State& state) {
       }
       player.press(*arrow_spot(player.scene(), static_cast<Direction>(random.between(1, 4))));
       for (int frame = 0; frame < kFramesPerPress && player.can_walk(); ++frame) {
-        if (player.game().map.get()->stepping()) times.push_back(frame_time(player));
+        if (player.game().map.get()->stepping()) times.push_back(frame_time(player).milliseconds);
       }
       player.release();
       player.wait(0.2);
@@ -92,14 +100,16 @@ void walking_the_largest_town(benchmark::State& state) {
 BENCHMARK(walking_the_largest_town)->Apply(run_once);
 
 /// Takes a sixtieth of a second: what is left of a frame is when the coming pictures are decoded.
-double paced_frame_time(drive::Player& player) {
+FrameTime paced_frame_time(drive::Player& player) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::microseconds(engine::kTick);
-  const double time = frame_time(player);
+  const FrameTime time = frame_time(player);
   std::this_thread::sleep_until(end);
   return time;
 }
 
 /// Each effect is played for the first time, after the moment in which its action is announced.
+/// An effect shows a new picture every few ticks, and the ticks in between draw nothing: the
+/// "drawn_" figures leave those out.
 void heaviest_battle_effect(benchmark::State& state) {
   constexpr int kThreeEnemiesStory = 93;
   const PeakMemory peak;
@@ -110,6 +120,7 @@ void heaviest_battle_effect(benchmark::State& state) {
   enter_boss_battle(player, kThreeEnemiesStory);
   auto& effects = player.scene().add<battle::Effects>();
   std::vector<double> heaviest;
+  std::vector<double> heaviest_drawn;
   double heaviest_mean = 0;
   for (auto _ : state) {
     for (const battle::Effect& effect : battle::effect_table()) {
@@ -121,15 +132,22 @@ void heaviest_battle_effect(benchmark::State& state) {
       effects.effect_anime(effect, {{130, 930}, {360, 930}, {590, 930}}, pace.frame,
                            [&] { done = true; });
       std::vector<double> times;
-      while (!done) times.push_back(paced_frame_time(player));
+      std::vector<double> drawn;
+      while (!done) {
+        const FrameTime time = paced_frame_time(player);
+        times.push_back(time.milliseconds);
+        if (time.drawn) drawn.push_back(time.milliseconds);
+      }
       const double mean = std::reduce(times.begin(), times.end()) / std::ssize(times);
       if (mean < heaviest_mean) continue;
       heaviest_mean = mean;
       heaviest = times;
+      heaviest_drawn = drawn;
       state.SetLabel(effect.picture(1));
     }
   }
   report_spread(state, heaviest);
+  report_spread(state, heaviest_drawn, "drawn_");
   peak.report(state);
 }
 BENCHMARK(heaviest_battle_effect)->ArgName("fast")->Arg(0)->Arg(1)->Apply(run_once);
