@@ -204,6 +204,9 @@ TEST_F(Drawing, AnAnimationOverAStillSceneShowsWhatLiesUnderItNow) {
   scene().add<ColorLayer>({0, 0, 1}, Color{0, 255, 0, 128}, Size(200, 200));
   auto& animation = scene().add<Sprite>({100, 100, 2}, "green.png");
   animation.set_opacity(0.5);
+  animation.hide();
+  draw_frame();
+  animation.show();
   const auto step = [&](const std::string& picture, Vec2 below_at) {
     animation.set_picture(picture);
     below.set_position(below_at);

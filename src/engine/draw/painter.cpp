@@ -113,7 +113,8 @@ Painter::Painter(SDL_Renderer& renderer, Assets& assets)
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
     underlay_.pixels.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, kScreenWidth, kScreenHeight));
+                                             SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                             kScreenHeight));
     SDL_SetTextureBlendMode(underlay_.pixels.get(), SDL_BLENDMODE_NONE);
   }
 }
@@ -138,12 +139,15 @@ void Painter::paint(const Canvas& canvas) {
       static_cast<size_t>(std::ranges::mismatch(shown_, frame).in2 - frame.begin());
   if (underlay_.strokes > unchanged) underlay_ = {std::move(underlay_.pixels)};
   // The strokes in front of those that stay are likely to change again in the next frame.
-  const size_t keep = underlay_.pixels && underlay_.areas.empty() ? unchanged : 0;
-  if (keep > 0) underlay_.strokes = keep;
+  Underneath underneath = Underneath::kDraw;
+  if (underlay_.pixels && underlay_.areas.empty() && unchanged > 0) {
+    underlay_.strokes = unchanged;
+    underneath = unchanged == shown_.size() ? Underneath::kKeepShown : Underneath::kKeepDrawn;
+  }
   repainted_ = 0;
   for (const Rect& area : changed_areas(shown_, frame)) {
     repainted_ += area.size.width * area.size.height;
-    draw_area(frame, area, keep);
+    draw_area(frame, area, underneath);
   }
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_RenderFlush(&renderer_);
@@ -151,18 +155,22 @@ void Painter::paint(const Canvas& canvas) {
   textures_.end_frame();
 }
 
-void Painter::draw_area(std::span<const Stroke> frame, const Rect& area, size_t keep) {
+void Painter::draw_area(std::span<const Stroke> frame, const Rect& area, Underneath underneath) {
   size_t first = 0;
-  if (keep == 0 && std::ranges::any_of(underlay_.areas, [&](const Rect& kept) {
-        return overlap(kept, area) == area;
-      })) {
+  if (underneath == Underneath::kKeepShown) {
+    keep_underlay(area);
+    first = underlay_.strokes;
+  } else if (underneath == Underneath::kDraw &&
+             std::ranges::any_of(underlay_.areas,
+                                 [&](const Rect& kept) { return overlap(kept, area) == area; })) {
     const SDL_Rect box = to_sdl(area);
     SDL_RenderSetClipRect(&renderer_, &box);
     SDL_RenderCopy(&renderer_, underlay_.pixels.get(), &box, &box);
     first = underlay_.strokes;
   }
+  const bool keeps = underneath == Underneath::kKeepDrawn;
   for (size_t index = first; index < frame.size(); ++index) {
-    if (index == keep && keep > 0) keep_underlay(area);
+    if (keeps && index == underlay_.strokes) keep_underlay(area);
     const Stroke& stroke = frame[index];
     const Rect clip = overlap(stroke.clip, area);
     if (is_empty(clip) || !stroke.box.overlaps(clip)) continue;
@@ -170,18 +178,17 @@ void Painter::draw_area(std::span<const Stroke> frame, const Rect& area, size_t 
     SDL_RenderSetClipRect(&renderer_, &sdl_clip);
     std::visit([&](const auto& shape) { draw(shape, stroke, clip); }, stroke.shape);
   }
-  if (keep == frame.size()) keep_underlay(area);
+  if (keeps && underlay_.strokes == frame.size()) keep_underlay(area);
 }
 
 void Painter::keep_underlay(const Rect& area) {
   const SDL_Rect box = to_sdl(area);
-  std::vector<Uint32> pixels(static_cast<size_t>(box.w) * box.h);
-  const int pitch = box.w * static_cast<int>(sizeof(Uint32));
-  if (SDL_RenderReadPixels(&renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), pitch) != 0 ||
-      SDL_UpdateTexture(underlay_.pixels.get(), &box, pixels.data(), pitch) != 0) {
-    return;
-  }
-  underlay_.areas.push_back(area);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(underlay_.pixels.get(), &box, &pixels, &pitch) != 0) return;
+  const bool read = SDL_RenderReadPixels(&renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_UnlockTexture(underlay_.pixels.get());
+  if (read) underlay_.areas.push_back(area);
 }
 
 bool Painter::hides_all(const Stroke& stroke) {

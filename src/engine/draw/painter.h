@@ -32,9 +32,15 @@ class Painter {
     std::vector<Rect> areas;
   };
 
+  /// What a frame does with the underlay.
+  enum class Underneath {
+    kDraw,        ///< Takes what it holds where it holds the area, and draws the rest.
+    kKeepDrawn,   ///< Draws all, keeping anew what its strokes leave on the way.
+    kKeepShown,   ///< Keeps anew what the last frame left, which only had fewer strokes in front.
+  };
+
   [[nodiscard]] bool hides_all(const Stroke& stroke);
-  /// Draws the frame within `area`, and keeps what its first `keep` strokes leave there, unless 0.
-  void draw_area(std::span<const Stroke> frame, const Rect& area, size_t keep);
+  void draw_area(std::span<const Stroke> frame, const Rect& area, Underneath underneath);
   void keep_underlay(const Rect& area);
   // Each draws the part of its stroke within `clip`, which the renderer's clip also holds.
   void draw(const Fill& fill, const Stroke& stroke, const Rect& clip);
