@@ -186,7 +186,8 @@ void Painter::keep_underlay(const Rect& area) {
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(underlay_.pixels.get(), &box, &pixels, &pitch) != 0) return;
-  const bool read = SDL_RenderReadPixels(&renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  const bool read =
+      SDL_RenderReadPixels(&renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
   SDL_UnlockTexture(underlay_.pixels.get());
   if (read) underlay_.areas.push_back(area);
 }

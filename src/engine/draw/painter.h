@@ -34,9 +34,9 @@ class Painter {
 
   /// What a frame does with the underlay.
   enum class Underneath {
-    kDraw,        ///< Takes what it holds where it holds the area, and draws the rest.
-    kKeepDrawn,   ///< Draws all, keeping anew what its strokes leave on the way.
-    kKeepShown,   ///< Keeps anew what the last frame left, which only had fewer strokes in front.
+    kDraw,       ///< Takes what it holds where it holds the area, and draws the rest.
+    kKeepDrawn,  ///< Draws all, keeping anew what its strokes leave on the way.
+    kKeepShown,  ///< Keeps anew what the last frame left, which only had fewer strokes in front.
   };
 
   [[nodiscard]] bool hides_all(const Stroke& stroke);
