@@ -51,6 +51,10 @@ Rect bounds(const Rect& one, const Rect& other) {
   return {low, {high.x - low.x, high.y - low.y}};
 }
 
+/// A lone first stroke, the cleared screen or a picture that fills it, is drawn as fast as it is
+/// copied back.
+constexpr size_t kFewestKept = 2;
+
 /// What is drawn first when no picture fills the screen.
 Stroke cleared_screen() { return {Fill{kBlack}, kScreen, kScreen, 1}; }
 
@@ -140,7 +144,7 @@ void Painter::paint(const Canvas& canvas) {
   if (underlay_.strokes > unchanged) underlay_ = {std::move(underlay_.pixels)};
   // The strokes in front of those that stay are likely to change again in the next frame.
   Underneath underneath = Underneath::kDraw;
-  if (underlay_.pixels && underlay_.areas.empty() && unchanged > 0) {
+  if (underlay_.pixels && underlay_.areas.empty() && unchanged >= kFewestKept) {
     underlay_.strokes = unchanged;
     underneath = unchanged == shown_.size() ? Underneath::kKeepShown : Underneath::kKeepDrawn;
   }
