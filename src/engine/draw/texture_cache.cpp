@@ -14,6 +14,7 @@ namespace {
 
 /// Holds a map's tiles, people and portraits, or a battle with its longest effect.
 constexpr size_t kBudgetBytes = size_t{32} << 20;
+constexpr size_t kMostSpares = 2;
 constexpr int kBytesPerPixel = 4;
 constexpr int kAlphaShift = 24;
 constexpr Uint32 kOpaque = 255;
@@ -155,7 +156,11 @@ void TextureCache::end_frame() {
         pictures_, {}, [](const auto& picture) { return picture.second.last_frame; });
     if (oldest->second.last_frame == frame_) break;
     picture_bytes_ -= bytes_of(oldest->second);
+    if (oldest->second.texture) spares_.push_back(std::move(oldest->second.texture));
     pictures_.erase(oldest);
+  }
+  if (spares_.size() > kMostSpares) {
+    spares_.erase(spares_.begin(), spares_.end() - static_cast<std::ptrdiff_t>(kMostSpares));
   }
   ++frame_;
 }
@@ -167,6 +172,7 @@ void TextureCache::drop_unshown() {
     picture_bytes_ -= bytes_of(picture.second);
     return true;
   });
+  spares_.clear();
 #ifdef __GLIBC__
   // The heap keeps freed pixels for the next pictures; while the screen stands still they go back.
   malloc_trim(0);
@@ -176,14 +182,30 @@ void TextureCache::drop_unshown() {
 TextureCache::Entry TextureCache::upload(Pixels pixels) {
   const Crop area = pixels.entry.area;
   if (area.empty()) return {};
-  Texture texture(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+  Texture texture = spare(area.width, area.height);
+  if (!texture) {
+    texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                     area.width, area.height));
+  }
   if (!texture) return {};
   const SDL_Surface& picture = *pixels.surface;
   SDL_UpdateTexture(texture.get(), nullptr, &row_of(picture, area.y)[area.x], picture.pitch);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   pixels.entry.texture = std::move(texture);
   return std::move(pixels.entry);
+}
+
+Texture TextureCache::spare(int width, int height) {
+  const auto fits = std::ranges::find_if(spares_, [&](const Texture& texture) {
+    int spare_width = 0;
+    int spare_height = 0;
+    SDL_QueryTexture(texture.get(), nullptr, nullptr, &spare_width, &spare_height);
+    return spare_width == width && spare_height == height;
+  });
+  if (fits == spares_.end()) return nullptr;
+  Texture texture = std::move(*fits);
+  spares_.erase(fits);
+  return texture;
 }
 
 }  // namespace engine

@@ -67,11 +67,16 @@ class TextureCache {
   void start_decoding(const std::string& path, std::launch where);
   void keep(const std::string& path, Pixels pixels);
   Entry upload(Pixels pixels);
+  /// A spare texture of that size, or null.
+  Texture spare(int width, int height);
 
   SDL_Renderer& renderer_;
   std::unordered_map<std::string, Entry> pictures_;
   std::map<std::string, Decoding> decoding_;
   std::map<std::shared_ptr<const TextBlock>, Entry> texts_;
+  /// Textures of the pictures last dropped for room, for new pictures of the same size: the frames
+  /// of an animation often share one, and a new texture is cleared before it is filled.
+  std::vector<Texture> spares_;
   size_t picture_bytes_ = 0;
   std::uint64_t frame_ = 1;
 };
