@@ -24,6 +24,7 @@ class Drawing : public Stage {
   }
 
   void draw_frame() { screen_.draw(director); }
+  void forget_shown() { screen_.forget_shown(); }
 
   /// Draws a frame and answers how much of the screen it drew again.
   float repainted() {
@@ -184,6 +185,9 @@ TEST_F(Drawing, AFrameIsDrawnAgainOnlyWhereItChanged) {
   auto& still = scene().add<Sprite>({500, 500}, "green.png");
   EXPECT_EQ(repainted(), kScreen.size.width * kScreen.size.height);
   EXPECT_EQ(repainted(), 0);
+  // As when a window's pixels are lost.
+  forget_shown();
+  EXPECT_EQ(repainted(), kScreen.size.width * kScreen.size.height);
 
   // The old and the new place overlap, so they are drawn as one, and blended once.
   moving.set_position({120, 100});

@@ -19,7 +19,10 @@ class GameWindow {
   /// Draws nothing if the canvas equals the last one.
   void show(engine::Canvas canvas);
   /// The next canvas is drawn whatever it holds, as the window's pixels are gone.
-  void invalidate() { shown_.reset(); }
+  void invalidate() {
+    shown_.reset();
+    painter_.forget_shown();
+  }
   /// Until the next canvas, which may be long: holds on to no more than the shown pictures.
   void stand_still() { painter_.stand_still(); }
 

@@ -17,6 +17,8 @@ class Offscreen {
   void draw(const Director& director);
   /// As a window does before it waits for long.
   void stand_still() { painter_.stand_still(); }
+  /// As a window does when its pixels are gone: the next frame is drawn whole.
+  void forget_shown() { painter_.forget_shown(); }
   /// In square pixels, what the last frame drew again: none of it if nothing changed.
   [[nodiscard]] float repainted() const { return painter_.repainted(); }
   /// Of the last frame drawn, counted from the bottom left.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/canvas.h"
@@ -20,6 +21,11 @@ class Painter {
   void paint(const Canvas& canvas);
   /// Of the screen, in square pixels, what the last paint drew again.
   [[nodiscard]] float repainted() const { return repainted_; }
+  /// Draws the next canvas whole, as the target no longer holds what this painter drew into it.
+  void forget_shown() {
+    shown_.clear();
+    underlay_ = {std::move(underlay_.pixels)};
+  }
   /// Forgets the pictures that the last canvas did not show, as the screen is to stand still.
   void stand_still() { textures_.drop_unshown(); }
 
