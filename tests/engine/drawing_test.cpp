@@ -31,6 +31,7 @@ class Drawing : public Stage {
     screen_.draw(director);
     return screen_.repainted();
   }
+  [[nodiscard]] size_t strokes_drawn() const { return screen_.strokes_drawn(); }
 
   /// The pixels of a square from the bottom left, as the last frame left them and as a screen
   /// that has drawn nothing before would show them.
@@ -224,6 +225,25 @@ TEST_F(Drawing, AnAnimationOverAStillSceneShowsWhatLiesUnderItNow) {
   EXPECT_TRUE(step("green.png", {110, 100}));
   EXPECT_TRUE(step("red.png", {110, 100}));
   EXPECT_TRUE(step("green.png", {110, 100}));
+}
+
+TEST_F(Drawing, AnAnimationThatGrowsDrawsOnlyItselfOnceItsAreaIsKept) {
+  scene().add<ColorLayer>({0, 0, -1}, kBlue);
+  scene().add<Sprite>({100, 100}, "red.png");
+  scene().add<ColorLayer>({0, 0, 1}, Color{0, 255, 0, 128}, Size(200, 200));
+  auto& animation = scene().add<Sprite>({100, 100, 2}, "green.png");
+  animation.set_opacity(0.5);
+  animation.hide();
+  draw_frame();
+  animation.show();
+  // The first frame keeps what lies under the small picture, the next what lies under the large.
+  for (const std::string picture : {"green.png", "red.png", "green.png", "red.png"}) {
+    animation.set_picture(picture);
+    draw_frame();
+    const auto [kept, fresh] = kept_and_fresh(200);
+    EXPECT_TRUE(kept == fresh) << picture;
+  }
+  EXPECT_EQ(strokes_drawn(), 1);
 }
 
 TEST_F(Drawing, OnlyAChangeOnScreenMakesANewFrame) {

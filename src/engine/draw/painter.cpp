@@ -149,6 +149,7 @@ void Painter::paint(const Canvas& canvas) {
     underneath = unchanged == shown_.size() ? Underneath::kKeepShown : Underneath::kKeepDrawn;
   }
   repainted_ = 0;
+  strokes_drawn_ = 0;
   for (const Rect& area : changed_areas(shown_, frame)) {
     repainted_ += area.size.width * area.size.height;
     draw_area(frame, area, underneath);
@@ -161,6 +162,7 @@ void Painter::paint(const Canvas& canvas) {
 
 void Painter::draw_area(std::span<const Stroke> frame, const Rect& area, Underneath underneath) {
   size_t first = 0;
+  bool keeps = underneath == Underneath::kKeepDrawn;
   if (underneath == Underneath::kKeepShown) {
     keep_underlay(area);
     first = underlay_.strokes;
@@ -171,8 +173,11 @@ void Painter::draw_area(std::span<const Stroke> frame, const Rect& area, Underne
     SDL_RenderSetClipRect(&renderer_, &box);
     SDL_RenderCopy(&renderer_, underlay_.pixels.get(), &box, &box);
     first = underlay_.strokes;
+  } else if (underneath == Underneath::kDraw) {
+    // An animation whose next frame reaches further than those before: the strokes under it are
+    // still the same, so what they leave here is kept too, for the frames after.
+    keeps = underlay_.strokes > 0;
   }
-  const bool keeps = underneath == Underneath::kKeepDrawn;
   for (size_t index = first; index < frame.size(); ++index) {
     if (keeps && index == underlay_.strokes) keep_underlay(area);
     const Stroke& stroke = frame[index];
@@ -180,6 +185,7 @@ void Painter::draw_area(std::span<const Stroke> frame, const Rect& area, Underne
     if (is_empty(clip) || !stroke.box.overlaps(clip)) continue;
     const SDL_Rect sdl_clip = to_sdl(clip);
     SDL_RenderSetClipRect(&renderer_, &sdl_clip);
+    ++strokes_drawn_;
     std::visit([&](const auto& shape) { draw(shape, stroke, clip); }, stroke.shape);
   }
   if (keeps && underlay_.strokes == frame.size()) keep_underlay(area);
@@ -193,7 +199,10 @@ void Painter::keep_underlay(const Rect& area) {
   const bool read =
       SDL_RenderReadPixels(&renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
   SDL_UnlockTexture(underlay_.pixels.get());
-  if (read) underlay_.areas.push_back(area);
+  if (!read) return;
+  // An animation that grows would otherwise leave one area for each of its frames.
+  std::erase_if(underlay_.areas, [&](const Rect& kept) { return overlap(kept, area) == kept; });
+  underlay_.areas.push_back(area);
 }
 
 bool Painter::hides_all(const Stroke& stroke) {

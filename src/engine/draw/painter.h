@@ -21,6 +21,8 @@ class Painter {
   void paint(const Canvas& canvas);
   /// Of the screen, in square pixels, what the last paint drew again.
   [[nodiscard]] float repainted() const { return repainted_; }
+  /// How many strokes the last frame drew, counting one for each area that it drew again.
+  [[nodiscard]] size_t strokes_drawn() const { return strokes_drawn_; }
   /// Draws the next canvas whole, as the target no longer holds what this painter drew into it.
   void forget_shown() {
     shown_.clear();
@@ -63,6 +65,7 @@ class Painter {
   std::vector<Stroke> shown_;
   Underlay underlay_;
   float repainted_ = 0;
+  size_t strokes_drawn_ = 0;
 };
 
 }  // namespace engine
