@@ -26,6 +26,22 @@ class Drawing : public Stage {
   void draw_frame() { screen_.draw(director); }
   void forget_shown() { screen_.forget_shown(); }
 
+  struct AnimatedScene {
+    Sprite& below;      ///< Under a half-transparent layer.
+    Sprite& animation;  ///< Half transparent, in front of all, shown after a frame without it.
+  };
+  AnimatedScene animation_over_a_still_scene() {
+    scene().add<ColorLayer>({0, 0, -1}, kBlue);
+    auto& below = scene().add<Sprite>({100, 100}, "red.png");
+    scene().add<ColorLayer>({0, 0, 1}, Color{0, 255, 0, 128}, Size(200, 200));
+    auto& animation = scene().add<Sprite>({100, 100, 2}, "green.png");
+    animation.set_opacity(0.5);
+    animation.hide();
+    draw_frame();
+    animation.show();
+    return {below, animation};
+  }
+
   /// Draws a frame and answers how much of the screen it drew again.
   float repainted() {
     screen_.draw(director);
@@ -204,14 +220,7 @@ TEST_F(Drawing, AFrameIsDrawnAgainOnlyWhereItChanged) {
 }
 
 TEST_F(Drawing, AnAnimationOverAStillSceneShowsWhatLiesUnderItNow) {
-  scene().add<ColorLayer>({0, 0, -1}, kBlue);
-  auto& below = scene().add<Sprite>({100, 100}, "red.png");
-  scene().add<ColorLayer>({0, 0, 1}, Color{0, 255, 0, 128}, Size(200, 200));
-  auto& animation = scene().add<Sprite>({100, 100, 2}, "green.png");
-  animation.set_opacity(0.5);
-  animation.hide();
-  draw_frame();
-  animation.show();
+  auto [below, animation] = animation_over_a_still_scene();
   const auto step = [&](const std::string& picture, Vec2 below_at) {
     animation.set_picture(picture);
     below.set_position(below_at);
@@ -228,14 +237,7 @@ TEST_F(Drawing, AnAnimationOverAStillSceneShowsWhatLiesUnderItNow) {
 }
 
 TEST_F(Drawing, AnAnimationThatGrowsDrawsOnlyItselfOnceItsAreaIsKept) {
-  scene().add<ColorLayer>({0, 0, -1}, kBlue);
-  scene().add<Sprite>({100, 100}, "red.png");
-  scene().add<ColorLayer>({0, 0, 1}, Color{0, 255, 0, 128}, Size(200, 200));
-  auto& animation = scene().add<Sprite>({100, 100, 2}, "green.png");
-  animation.set_opacity(0.5);
-  animation.hide();
-  draw_frame();
-  animation.show();
+  auto& animation = animation_over_a_still_scene().animation;
   // The first frame keeps what lies under the small picture, the next what lies under the large.
   for (const std::string picture : {"green.png", "red.png", "green.png", "red.png"}) {
     animation.set_picture(picture);
