@@ -12,6 +12,7 @@
 #include <array>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/bag.h"
 #include "core/types.h"
@@ -102,42 +103,35 @@ constexpr std::array<Key<int>, 5> repeat_command(int position) {
 
 // ---- A character (saved) ----
 
+/// A number that each character has, stored under `pattern` with the character's number.
+constexpr Key<int> of_character(std::string_view pattern, Character who, Range<int> range) {
+  return {pattern, number_of(who), range};
+}
+/// Base values, maximum HP and MP and what is left of them.
+inline constexpr Range<int> kUpToBase = amount(0, kMostBase);
+
 /// 0 for characters 6 and 7 until the developer room calls them in.
-constexpr Key<int> lv(Character who) { return {"lv%d", number_of(who), amount(0, kMaxLevel)}; }
+constexpr Key<int> lv(Character who) { return of_character("lv%d", who, amount(0, kMaxLevel)); }
 /// Battles go on adding to it after the last level.
-constexpr Key<int> exp(Character who) { return {"exp%d", number_of(who), kTally}; }
+constexpr Key<int> exp(Character who) { return of_character("exp%d", who, kTally); }
 
 // Base attack, defence, speed, maximum HP and maximum MP, which level-ups raise.
-constexpr Key<int> pw(Character who) { return {"pw%d", number_of(who), amount(0, kMostBase)}; }
-constexpr Key<int> mi(Character who) { return {"mi%d", number_of(who), amount(0, kMostBase)}; }
-constexpr Key<int> old_sp(Character who) {
-  return {"old_sp%d", number_of(who), amount(0, kMostBase)};
-}
-constexpr Key<int> old_hp(Character who) {
-  return {"old_hp%d", number_of(who), amount(0, kMostBase)};
-}
-constexpr Key<int> old_mp(Character who) {
-  return {"old_mp%d", number_of(who), amount(0, kMostBase)};
-}
+constexpr Key<int> pw(Character who) { return of_character("pw%d", who, kUpToBase); }
+constexpr Key<int> mi(Character who) { return of_character("mi%d", who, kUpToBase); }
+constexpr Key<int> old_sp(Character who) { return of_character("old_sp%d", who, kUpToBase); }
+constexpr Key<int> old_hp(Character who) { return of_character("old_hp%d", who, kUpToBase); }
+constexpr Key<int> old_mp(Character who) { return of_character("old_mp%d", who, kUpToBase); }
 
 // The same five with equipment and abilities counted in; core/stats.h derives them.
-constexpr Key<int> at(Character who) { return {"at%d", number_of(who), amount(0, kMostAttack)}; }
-constexpr Key<int> df(Character who) { return {"df%d", number_of(who), amount(0, kMostDefence)}; }
-constexpr Key<int> sp(Character who) { return {"sp%d", number_of(who), amount(0, kMostSpeed)}; }
-constexpr Key<int> max_hp(Character who) {
-  return {"max_hp%d", number_of(who), amount(0, kMostBase)};
-}
-constexpr Key<int> max_mp(Character who) {
-  return {"max_mp%d", number_of(who), amount(0, kMostBase)};
-}
+constexpr Key<int> at(Character who) { return of_character("at%d", who, amount(0, kMostAttack)); }
+constexpr Key<int> df(Character who) { return of_character("df%d", who, amount(0, kMostDefence)); }
+constexpr Key<int> sp(Character who) { return of_character("sp%d", who, amount(0, kMostSpeed)); }
+constexpr Key<int> max_hp(Character who) { return of_character("max_hp%d", who, kUpToBase); }
+constexpr Key<int> max_mp(Character who) { return of_character("max_mp%d", who, kUpToBase); }
 
 /// 0 is knocked out. A game holds them to their maxima; the range holds them to the highest.
-constexpr Key<int> now_hp(Character who) {
-  return {"now_hp%d", number_of(who), amount(0, kMostBase)};
-}
-constexpr Key<int> now_mp(Character who) {
-  return {"now_mp%d", number_of(who), amount(0, kMostBase)};
-}
+constexpr Key<int> now_hp(Character who) { return of_character("now_hp%d", who, kUpToBase); }
+constexpr Key<int> now_mp(Character who) { return of_character("now_mp%d", who, kUpToBase); }
 
 /// The item worn in a slot, or 0.
 constexpr Key<int> worn(Character who, EquipSlot slot) {
@@ -161,7 +155,7 @@ constexpr Key<int> pc_mahou(Character who, int place) {
   return {"pc%d_mahou%d", number_of(who), place, naming(0, kLastSpell)};
 }
 constexpr Key<int> pc_mahoucnt(Character who) {
-  return {"pc%d_mahoucnt", number_of(who), amount(0, kSpellPlaces)};
+  return of_character("pc%d_mahoucnt", who, amount(0, kSpellPlaces));
 }
 /// The character has changed class, which picks the later English title.
 constexpr Key<bool> jobchange(Character who) { return Key<bool>("jobchange%d", number_of(who)); }

@@ -19,6 +19,15 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// A new game at story 4, free to walk in Fish Harbor.
+void walk_in_fish_harbor(Player& player) {
+  constexpr int kFishHarbor = 150;
+  player.new_game();
+  player.store.set(key::story_flg, 4);
+  player.enter(MapKind::kTown, kFishHarbor);
+  player.tap_until([&] { return player.can_walk(); });
+}
+
 TEST(Playthrough, TheHastyPlayerFinishesAndEveryStageCanBeContinuedFromItsSave) {
   Player second_machine;
   int stages_saved = 0;
@@ -43,12 +52,8 @@ TEST(Playthrough, TheHastyPlayerFinishesAndEveryStageCanBeContinuedFromItsSave) 
 }
 
 TEST(Playthrough, ALostBattleEndsAtTheTitleFromWhichTheSlotIsContinued) {
-  constexpr int kFishHarbor = 150;
   Player player;
-  player.new_game();
-  player.store.set(key::story_flg, 4);
-  player.enter(MapKind::kTown, kFishHarbor);
-  player.tap_until([&] { return player.can_walk(); });
+  walk_in_fish_harbor(player);
   MenuHands(player).save(2);
 
   player.store.set(key::story_flg, 96);
@@ -63,13 +68,9 @@ TEST(Playthrough, ALostBattleEndsAtTheTitleFromWhichTheSlotIsContinued) {
 }
 
 TEST(Playthrough, FirstAidCountsThePotionsThatItUses) {
-  constexpr int kFishHarbor = 150;
   constexpr int kHealingPotion = 1;
   Player player;
-  player.new_game();
-  player.store.set(key::story_flg, 4);
-  player.enter(MapKind::kTown, kFishHarbor);
-  player.tap_until([&] { return player.can_walk(); });
+  walk_in_fish_harbor(player);
   const auto leader = key::now_hp(Character::kPino);
   const int whole = player.store.get(key::max_hp(Character::kPino));
   player.store.set(leader, 1);
