@@ -8,6 +8,8 @@
 #include "core/bag.h"
 #include "core/keys.h"
 #include "drive/player.h"
+#include "drive/playthrough/destinations.h"
+#include "drive/playthrough/errands.h"
 #include "drive/playthrough/first_aid.h"
 #include "drive/playthrough/menu_hands.h"
 
@@ -83,6 +85,22 @@ TEST(Playthrough, FirstAidCountsThePotionsThatItUses) {
   EXPECT_EQ(first.potions, 1);
   EXPECT_EQ(first.spells, 0);
   EXPECT_EQ(give_first_aid(menu, player.store, kWhole).potions, 0);
+}
+
+TEST(Playthrough, ATiredPartyGoesOnToTheTownThatTheStoryComesToFirst) {
+  // Below Mt. Tatsunokuchi, after its boss: Maeyachi lies ahead, the last inn behind two dungeons.
+  constexpr int kBelowTheMountain = 450;
+  Player player;
+  player.new_game();
+  player.store.set(key::story_flg, 38);
+  player.enter(MapKind::kField, kBelowTheMountain);
+  player.tap_until([&] { return player.can_walk(); });
+  player.store.set(key::now_hp(Character::kPino), 1);
+
+  Errands errands(player, Temper::kHasty);
+  const std::optional<Way> back = errands.way_to_rest();
+  EXPECT_FALSE(back.has_value()) << "turns back " << back->steps << " steps";
+  EXPECT_EQ(map_kind(map_of(errands.way_of_the_story().destination)), MapKind::kTown);
 }
 
 TEST(Playthrough, EachLimitOfTheBalanceIsNoticed) {

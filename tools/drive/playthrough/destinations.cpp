@@ -1,6 +1,7 @@
 #include "drive/playthrough/destinations.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "explore/script/rehearsal.h"
 #include "scripts/conversation_numbers.h"
@@ -59,6 +60,10 @@ bool leads_to_battle(const Destination& destination) {
            return opening.situation.map == (*event)->map &&
                   opening.conversation == (*event)->conversation;
          });
+}
+
+int map_of(const Destination& destination) {
+  return std::visit([](const auto* place) { return place->map; }, destination);
 }
 
 bool is_chest(const TalkTarget& target) {

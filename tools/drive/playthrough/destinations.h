@@ -20,6 +20,8 @@ using TargetFilter = std::function<bool(const tarnwick::TalkTarget&)>;
 
 /// Whether the destination's script starts a story battle.
 [[nodiscard]] bool leads_to_battle(const Destination& destination);
+/// The map that the destination lies on.
+[[nodiscard]] int map_of(const Destination& destination);
 
 [[nodiscard]] bool is_chest(const tarnwick::TalkTarget& target);
 [[nodiscard]] bool is_hidden_item(const tarnwick::TalkTarget& target);

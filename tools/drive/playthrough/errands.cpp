@@ -51,7 +51,17 @@ std::optional<Way> Errands::way_to_rest() {
   const std::vector<Destination> places = targets_where(helps);
   // A warp looks short, but the whole way back has to be walked again.
   const std::optional<Way> on_foot = atlas_.find_way(places, {.steps = kStepsForRest});
-  return on_foot ? on_foot : atlas_.find_way(places, {.warps = affordable_warps(store_)});
+  if (on_foot) return on_foot;
+  std::optional<Way> way = atlas_.find_way(places, {.warps = affordable_warps(store_)});
+  // A town that the story comes to sooner has beds too: its greeting is no reason to turn back.
+  if (way && story_reaches_town_within(way->steps)) return std::nullopt;
+  return way;
+}
+
+bool Errands::story_reaches_town_within(int steps) {
+  const auto way = atlas_.find_way(story_destinations(store_.get(key::story_flg)),
+                                   {.steps = steps, .warps = affordable_warps(store_)});
+  return way && map_kind(map_of(way->destination)) == MapKind::kTown;
 }
 
 std::optional<Way> Errands::detour() {

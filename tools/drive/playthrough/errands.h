@@ -26,7 +26,8 @@ class Errands {
 
   /// Throws Failure at a dead end.
   [[nodiscard]] Way way_of_the_story();
-  /// To the nearest inn, church or crystal that can help, however far.
+  /// To the nearest inn, church or crystal that can help, however far; none when the story
+  /// comes to a town sooner.
   [[nodiscard]] std::optional<Way> way_to_rest();
   /// To something on this map that is worth a detour.
   [[nodiscard]] std::optional<Way> detour();
@@ -36,6 +37,7 @@ class Errands {
  private:
   [[nodiscard]] std::optional<Way> nearby(int steps, const TargetFilter& wanted);
   [[nodiscard]] bool is_untaken(const tarnwick::TalkTarget& treasure) const;
+  [[nodiscard]] bool story_reaches_town_within(int steps);
 
   const tarnwick::Store& store_;
   Temper temper_;
