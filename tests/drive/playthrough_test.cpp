@@ -129,7 +129,7 @@ TEST(Playthrough, EachLimitOfTheBalanceIsNoticed) {
       {{{.story = 96, .fights = fights(0.2, 1)}}, "short"},
       {{{.story = 9, .bosses = {lost}}, {.story = 60, .bosses = {lost, lost}}}, "lost 3 times"},
       {bosses_down_to(0.95, 0.55), "the bosses"},
-      {bosses_down_to(0.6, 0.65), "the last boss"},
+      {bosses_down_to(0.6, 0.75), "the last bosses"},
   };
   for (const auto& [stages, complaint] : broken) {
     EXPECT_THAT(imbalances(stages), ElementsAre(HasSubstr(complaint))) << complaint;
@@ -140,7 +140,7 @@ TEST(Playthrough, EachLimitOfTheBalanceIsNoticed) {
                                   .extra_fights = 20,
                                   .bosses = {lost, lost}};
   EXPECT_THAT(imbalances({at_the_limits}), IsEmpty());
-  EXPECT_THAT(imbalances(bosses_down_to(0.8, 0.6)), IsEmpty());
+  EXPECT_THAT(imbalances(bosses_down_to(0.8, 0.7)), IsEmpty());
 }
 
 }  // namespace

@@ -34,10 +34,12 @@ constexpr double kLeastRoundsInAll = 2.0;
 constexpr int kMostDefeats = 2;
 
 /// From this stage on, the bosses should bring the party down to this share of its HP, on
-/// average, and the last boss to the next.
+/// average, and those of the last stages to the next. One boss alone is too much a matter of luck:
+/// the last leaves the same game anywhere between 10 % and 83 %.
 constexpr int kFirstTellingBoss = 13;
 constexpr double kHighestLowPoint = 0.8;
-constexpr double kHighestLowPointAtTheEnd = 0.6;
+constexpr int kFirstOfTheLastBosses = 90;
+constexpr double kHighestLowPointAtTheEnd = 0.7;
 constexpr int kLastBossStage = 96;
 
 constexpr std::string_view kColumns = "{:>5} {:>5} {:>7} {:>6} {:>6} {:>5} {:>7} {:>7} {:>6} {:>6}";
@@ -152,16 +154,20 @@ std::vector<std::string> imbalances(const std::vector<StageRecord>& stages) {
     }
   }
   if (stage.story == kLastBossStage && !stage.bosses.empty()) {
+    // The last try at each boss: those that tell, and those of the last stages.
     std::vector<BattleResult> bosses;
+    std::vector<BattleResult> last_bosses;
     for (const StageRecord& each : stages) {
-      if (each.story >= kFirstTellingBoss && !each.bosses.empty())
-        bosses.push_back(each.bosses.back());
+      if (each.bosses.empty()) continue;
+      if (each.story >= kFirstTellingBoss) bosses.push_back(each.bosses.back());
+      if (each.story >= kFirstOfTheLastBosses) last_bosses.push_back(each.bosses.back());
     }
     if (mean(std::span(std::as_const(bosses)), &BattleResult::lowest_hp) > kHighestLowPoint) {
       found.emplace_back("the bosses have hardly hurt the party");
     }
-    if (stage.bosses.back().lowest_hp > kHighestLowPointAtTheEnd) {
-      found.emplace_back("the last boss has hardly hurt the party");
+    if (mean(std::span(std::as_const(last_bosses)), &BattleResult::lowest_hp) >
+        kHighestLowPointAtTheEnd) {
+      found.emplace_back("the last bosses have hardly hurt the party");
     }
   }
   return found;
