@@ -144,6 +144,8 @@ void Player::step(Direction direction, int times) {
     if (!wait_until([this] { return can_walk(); }, kLongestWait)) {
       throw Failure("the cross key is not visible");
     }
+    // A press while the party is still stepping would be lost, as a player's would.
+    if (!wait_until(standing, kLongestWait)) throw Failure("the last step does not end");
     press(*arrow_spot(scene(), direction));
     tick();
     release();
