@@ -38,6 +38,10 @@ inline constexpr int kLastMap = 440;
 /// The developer map's entry is the highest of all three kinds of map.
 inline constexpr int kLastEntry = 9900;
 inline constexpr int kLastArea = 60;
+/// A map, an entry and a sub-map (an area) by number.
+inline constexpr Range<int> kMapNumbers = naming(0, kLastMap);
+inline constexpr Range<int> kEntryNumbers = naming(0, kLastEntry);
+inline constexpr Range<int> kAreaNumbers = naming(0, kLastArea);
 /// The largest map is 107 × 105 tiles; tests/core/ranges_test.cpp holds every baked map to this.
 inline constexpr int kLargestMapTiles = 128;
 inline constexpr int kLargestMapPixels = kLargestMapTiles * kTileSize;
@@ -47,10 +51,12 @@ inline constexpr int kLastCharacter = 7;
 inline constexpr int kMostGold = 9'999'999;
 inline constexpr int kLargestStack = 9;
 inline constexpr int kLastItem = 766;
+inline constexpr Range<int> kItemNumbers = naming(0, kLastItem);
 /// The last item of each kind that can be worn, by EquipSlot.
 inline constexpr std::array kLastWorn = {143, 229, 317, 420, 527};
 /// Spells that a character can know; 150 and 151 are the cooperation attacks of the leader.
 inline constexpr int kLastSpell = 151;
+inline constexpr Range<int> kSpellNumbers = naming(0, kLastSpell);
 /// The base values that level-ups raise stay below the three digits of the developer room; the
 /// stat formula holds maximum HP and MP to the same.
 inline constexpr int kMostBase = 999;
@@ -65,6 +71,7 @@ inline constexpr int kMostGain = 15;
 inline constexpr int kLastEnemy = 937;
 /// Combatant slots: 1 to 4 the party, 5 the guest, 5 to 7 the enemies.
 inline constexpr int kLastCombatant = 7;
+inline constexpr Range<int> kCombatantNumbers = naming(0, kLastCombatant);
 inline constexpr int kSpotCount = 18;
 /// Towns number the conversations of coupon givers 600 to 649; the menu shows ten coupons.
 inline constexpr int kCouponCount = 50;
@@ -88,13 +95,13 @@ inline constexpr Key<int> encount_cancel{"encount_cancel", kOnOff};
 constexpr Key<int> ktype_auto(int position) { return {"ktype_auto%d", position, naming(-10, 7)}; }
 constexpr Key<int> khani_auto(int position) { return {"khani_auto%d", position, naming(0, 8)}; }
 constexpr Key<int> ktaisyou_auto(int position) {
-  return {"ktaisyou_auto%d", position, naming(0, kLastCombatant)};
+  return {"ktaisyou_auto%d", position, kCombatantNumbers};
 }
 constexpr Key<int> mahou_no_auto(int position) {
-  return {"mahou_no_auto%d", position, naming(0, kLastSpell)};
+  return {"mahou_no_auto%d", position, kSpellNumbers};
 }
 constexpr Key<int> dougu_no_auto(int position) {
-  return {"dougu_no_auto%d", position, naming(0, kLastItem)};
+  return {"dougu_no_auto%d", position, kItemNumbers};
 }
 constexpr std::array<Key<int>, 5> repeat_command(int position) {
   return {ktype_auto(position), khani_auto(position), ktaisyou_auto(position),
@@ -152,7 +159,7 @@ constexpr Key<int> pc_abi(Character who, int place) {
 }
 /// A learnt spell; only places up to `pc_mahoucnt` count.
 constexpr Key<int> pc_mahou(Character who, int place) {
-  return {"pc%d_mahou%d", number_of(who), place, naming(0, kLastSpell)};
+  return {"pc%d_mahou%d", number_of(who), place, kSpellNumbers};
 }
 constexpr Key<int> pc_mahoucnt(Character who) {
   return of_character("pc%d_mahoucnt", who, amount(0, kSpellPlaces));
@@ -173,16 +180,16 @@ inline constexpr Key<int> orb{"orb", amount(0, kMostGold)};
 /// Bag places in use.
 inline constexpr Key<int> pc_item_cnt{"pc_item_cnt", amount(0, kBagPlaces)};
 /// The item at a bag place; a whole stack of a consumable takes one place.
-constexpr Key<int> pc_item(int place) { return {"pc_item%d", place, naming(0, kLastItem)}; }
+constexpr Key<int> pc_item(int place) { return {"pc_item%d", place, kItemNumbers}; }
 /// How many of a consumable the party holds.
 constexpr Key<int> stock_item(int item) { return {"stock_item%d", item, amount(0, kLargestStack)}; }
 /// The party owns this ability (1 to 26).
 constexpr Key<bool> abi_get(int ability) { return Key<bool>("abi_get%d", ability); }
 /// Items put into storage because the bag was full.
 inline constexpr Key<int> hokan_item_cnt{"hokan_item_cnt", amount(0, kStoragePlaces)};
-constexpr Key<int> hokan_item(int place) { return {"hokan_item%d", place, naming(0, kLastItem)}; }
+constexpr Key<int> hokan_item(int place) { return {"hokan_item%d", place, kItemNumbers}; }
 /// A unique gift that waits for a free bag place, or 0.
-constexpr Key<int> owed_item(int place) { return {"owed_item%d", place, naming(0, kLastItem)}; }
+constexpr Key<int> owed_item(int place) { return {"owed_item%d", place, kItemNumbers}; }
 
 // ---- Limits ----
 
@@ -242,17 +249,17 @@ inline constexpr Key<int> newgameplus{"newgameplus", naming(0, kSaveSlots)};
 /// A place on a map, in pixels.
 inline constexpr Range<int> kMapPixels = naming(0, kLargestMapPixels);
 /// The entry at which the next map scene starts.
-inline constexpr Key<int> start_pos{"start_pos", naming(0, kLastEntry)};
+inline constexpr Key<int> start_pos{"start_pos", kEntryNumbers};
 /// The number of the current map.
-inline constexpr Key<int> lastmap{"lastmap", naming(0, kLastMap)};
+inline constexpr Key<int> lastmap{"lastmap", kMapNumbers};
 /// The leader's position in pixels at the last save.
 inline constexpr Key<int> posx{"posx", kMapPixels};
 inline constexpr Key<int> posy{"posy", kMapPixels};
 // The position, entry and map that the party left for the shrine room or the quiz corner.
 inline constexpr Key<int> gps_posx{"gps_posx", kMapPixels};
 inline constexpr Key<int> gps_posy{"gps_posy", kMapPixels};
-inline constexpr Key<int> gps_spos{"gps_spos", naming(0, kLastEntry)};
-inline constexpr Key<int> gps_lastmap{"gps_lastmap", naming(0, kLastMap)};
+inline constexpr Key<int> gps_spos{"gps_spos", kEntryNumbers};
+inline constexpr Key<int> gps_lastmap{"gps_lastmap", kMapNumbers};
 
 // ---- Settings of a game (saved) ----
 
@@ -377,7 +384,7 @@ inline constexpr Key<int> oldmove{"oldmove", naming(0, 4)};
 /// 1 while a step is under way.
 inline constexpr Key<int> move_motion{"move_motion", kOnOff};
 /// The sub-map of the current map.
-inline constexpr Key<int> kai{"kai", naming(0, kLastArea)};
+inline constexpr Key<int> kai{"kai", kAreaNumbers};
 /// The town chosen for the return spell; 99 sends the party to a dungeon's entry 0.
 inline constexpr Key<int> ruura{"ruura", naming(0, 99)};
 /// 1 from the choice of the escape spell until the escape.
@@ -389,12 +396,12 @@ inline constexpr Key<bool> nose{"nose"};
 /// The current page of a conversation.
 inline constexpr Key<std::string> text{"text"};
 inline constexpr Key<int> gold_hidden{"gold_hidden", amount(0, 0)};
-inline constexpr Key<int> area{"area", naming(0, kLastArea)};
+inline constexpr Key<int> area{"area", kAreaNumbers};
 
 // ---- From one scene to the next ----
 
 /// The entry of the last town or field change.
-inline constexpr Key<int> iriguti{"iriguti", naming(0, kLastEntry)};
+inline constexpr Key<int> iriguti{"iriguti", kEntryNumbers};
 /// The next map starts at `posx`, `posy`.
 inline constexpr Key<bool> data_load{"data_load"};
 /// The next map starts at `gps_posx`, `gps_posy`.
@@ -411,7 +418,7 @@ inline constexpr Key<int> takara_battle{"takara_battle", kOnOff};
 /// The enemy in combatant slot 5, 6 or 7; 0 for none.
 constexpr Key<int> eno(int slot) { return {"eno%d", slot, naming(0, kLastEnemy)}; }
 /// The combatant slot whose name gets the first, second or third letter; 0 for none.
-constexpr Key<int> egr(int letter) { return {"egr%d", letter, naming(0, kLastCombatant)}; }
+constexpr Key<int> egr(int letter) { return {"egr%d", letter, kCombatantNumbers}; }
 inline constexpr Key<int> enemy_cnt{"enemy_cnt", amount(0, 3)};
 /// 1 for a random battle of the field, and the terrain tile that it is fought on.
 inline constexpr Key<int> encount{"encount", kOnOff};
@@ -424,6 +431,6 @@ inline constexpr Key<int> stup_mp{"stup_mp", amount(0, kMostGain)};
 inline constexpr Key<int> stup_at{"stup_at", amount(0, kMostGain)};
 inline constexpr Key<int> stup_df{"stup_df", amount(0, kMostGain)};
 inline constexpr Key<int> stup_sp{"stup_sp", amount(0, kMostGain)};
-inline constexpr Key<int> get_mahou1{"get_mahou1", naming(0, kLastSpell)};
+inline constexpr Key<int> get_mahou1{"get_mahou1", kSpellNumbers};
 
 }  // namespace tarnwick::key
