@@ -12,6 +12,7 @@
 #include "drive/playthrough/errands.h"
 #include "drive/playthrough/first_aid.h"
 #include "drive/playthrough/menu_hands.h"
+#include "drive/playthrough/saves.h"
 
 namespace drive {
 namespace {
@@ -101,6 +102,25 @@ TEST(Playthrough, ATiredPartyGoesOnToTheTownThatTheStoryComesToFirst) {
   const std::optional<Way> back = errands.way_to_rest();
   EXPECT_FALSE(back.has_value()) << "turns back " << back->steps << " steps";
   EXPECT_EQ(map_kind(map_of(errands.way_of_the_story().destination)), MapKind::kTown);
+}
+
+TEST(Playthrough, AfterFallingAgainFromTheSameSaveThePartyGoesBackOneSaveInTheStage) {
+  constexpr int kStage = 37;
+  const struct {
+    int newest, continued_from, of_last_stage, wanted;
+  } cases[] = {
+      {3, 0, 0, 3},  // the first defeat: the newest save
+      {3, 3, 0, 2},  // fallen again from it: the one before
+      {3, 2, 0, 1},  // and again: the oldest
+      {3, 1, 0, 1},  // the oldest is kept, not the newest once more
+      {1, 1, 0, 3},  // the slots go round
+      {3, 3, 2, 3},  // a save of the last stage is never gone back to
+  };
+  for (const auto& [newest, continued_from, of_last_stage, wanted] : cases) {
+    const auto stage_of = [&](int slot) { return slot == of_last_stage ? kStage - 1 : kStage; };
+    EXPECT_EQ(slot_after_defeat(newest, continued_from, kStage, stage_of), wanted)
+        << "newest " << newest << ", continued from " << continued_from;
+  }
 }
 
 TEST(Playthrough, EachLimitOfTheBalanceIsNoticed) {

@@ -4,6 +4,7 @@
 
 #include "battle/rules/encounter.h"
 #include "core/keys.h"
+#include "core/slot_keys.h"
 #include "drive/player.h"
 #include "drive/playthrough/chronicle.h"
 #include "drive/playthrough/errands.h"
@@ -11,6 +12,7 @@
 #include "drive/playthrough/first_aid.h"
 #include "drive/playthrough/menu_hands.h"
 #include "drive/playthrough/navigator.h"
+#include "drive/playthrough/saves.h"
 #include "drive/playthrough/wardrobe.h"
 #include "explore/town/facility_overlays.h"
 
@@ -95,11 +97,15 @@ class TestPlayer {
     ++fights_since_save_;
     if (result.won) return;
     if (stage().defeats() > kMostDefeatsInStage) throw Failure("the party keeps losing");
-    continue_from_save();
+    const auto stage_of = [this](int slot) {
+      return std::get<int>(value_of(store_, slot_copy(key::story_flg, slot)));
+    };
+    continued_from_ = slot_after_defeat(slot_, continued_from_, saved_stage_, stage_of);
+    continue_from_save(continued_from_);
   }
 
-  void continue_from_save() {
-    continue_game(player_, options_.language, slot_);
+  void continue_from_save(int slot) {
+    continue_game(player_, options_.language, slot);
     errands_.look_around();
     fights_since_save_ = 0;
     retreat_ = Retreat::kNone;
@@ -128,7 +134,7 @@ class TestPlayer {
     if (options_.on_stage) options_.on_stage({saved_stage_, slot_, store_.snapshot()});
     if ((static_cast<std::uint64_t>(saved_stage_) + options_.seed) % kStagesPerRestart == 0) {
       player_.restart();
-      continue_from_save();
+      continue_from_save(slot_);
     }
   }
 
@@ -150,6 +156,7 @@ class TestPlayer {
     menu_.save(slot_);
     menu_.close();
     fights_since_save_ = 0;
+    continued_from_ = 0;
   }
 
   std::optional<Way> way_to_rest() {
@@ -206,7 +213,8 @@ class TestPlayer {
   Navigator navigator_{player_, chronicle_};
   MenuHands menu_{player_};
 
-  int slot_ = 0;  ///< The one last saved in.
+  int slot_ = 0;            ///< The one last saved in.
+  int continued_from_ = 0;  ///< The slot last continued from, until the party saves again.
   int saved_stage_ = 0;
   int fights_since_save_ = 0;
   Purpose purpose_ = Purpose::kErrand;
