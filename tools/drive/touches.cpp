@@ -209,7 +209,10 @@ void touch_at_random(const TouchOptions& options, Tally& tally) {
   Counts counts;
   std::string rows;
   Player player(options.seed);
+  int last_touched = -1;
   const auto touch_from = [&](const StageSave& save) {
+    if (save.story <= last_touched) return;
+    last_touched = save.story;
     const auto share = [&](int stage) {
       return static_cast<int>(static_cast<std::int64_t>(options.touches) * stage / kLastStage);
     };
@@ -222,15 +225,23 @@ void touch_at_random(const TouchOptions& options, Tally& tally) {
       ++tally.failed;
     }
   };
-  Tally story;
-  play_through({.seed = options.seed,
-                .temper = Temper::kHasty,
-                .print = [&](std::string_view line) { rows += line; },
-                .on_stage = touch_from},
-               story);
-  if (story.failed != 0) {
+  // The hasty play-through reaches each stage soonest, but may lose too often to go on: then the
+  // thorough one plays the same seed for the stages that are left.
+  for (const Temper temper : {Temper::kHasty, Temper::kThorough}) {
+    Tally story;
+    rows.clear();
+    play_through({.seed = options.seed,
+                  .temper = temper,
+                  .print = [&](std::string_view line) { rows += line; },
+                  .on_stage = touch_from},
+                 story);
+    if (story.failed == 0) break;
     print(rows);
-    ++tally.failed;
+    if (temper == Temper::kThorough) {
+      ++tally.failed;
+    } else {
+      print("the hasty play-through stopped short: the thorough one plays the stages left\n");
+    }
   }
   std::string scenes;
   for (const auto& [scene, touches] : counts.by_scene) {
