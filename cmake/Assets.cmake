@@ -1,6 +1,6 @@
 # The `assets` target: bakes content/ into assets/ beside the programs.
 
-if(TARNWICK_SANITIZE)
+if(TARNWICK_SANITIZE OR TARNWICK_FUZZ)
   file(CREATE_LINK ../assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
   return()
 endif()

@@ -19,6 +19,16 @@ if(TARNWICK_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every library is instrumented for the fuzzers' coverage; only the fuzzers link libFuzzer's main.
+if(TARNWICK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "TARNWICK_FUZZ needs clang: cmake --preset fuzz")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+    -fno-omit-frame-pointer -g1)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

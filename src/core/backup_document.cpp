@@ -157,7 +157,8 @@ std::array<SavedKeys, kSaveSlots> members_by_slot() {
   return slots;
 }
 
-base::Result<StoreValues> read_slots(std::string_view document, Refusal& refusal) {
+base::Result<StoreValues> read_slots(std::string_view document, const Router& router,
+                                     Refusal& refusal) {
   refusal = Refusal::kUnreadable;
   const auto root = nlohmann::json::parse(document, nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return base::Error{"the backup is no JSON object"};
@@ -188,7 +189,16 @@ base::Result<StoreValues> read_slots(std::string_view document, Refusal& refusal
     if (!counts_fit(values, slot)) {
       return base::Error{"the backup has a count or a member out of range"};
     }
-    holds_a_game = holds_a_game || number(values, key::story_flg, slot) != 0;
+    const bool played = number(values, key::story_flg, slot) != 0;
+    // Continue would refuse such a slot, and the slot that it replaced would be lost.
+    const int map = number(values, key::lastmap, slot);
+    const int entry = number(values, key::start_pos, slot);
+    if (played && !router.has_entry(map_kind(map), entry)) {
+      refusal = Refusal::kOutOfRange;
+      return base::Error{
+          fmt::format("the backup has slot {} at entry {}, which map {} lacks", slot, entry, map)};
+    }
+    holds_a_game = holds_a_game || played;
   }
   if (!holds_a_game) {
     refusal = Refusal::kNoSavedGame;
@@ -208,9 +218,10 @@ std::string write_backup_document(const Store& store, int number) {
   return document + fmt::format("\"fname\":\"{}.json\"}}", number);
 }
 
-BackupRestore restore_backup_document(Store& store, std::string_view document) {
+BackupRestore restore_backup_document(Store& store, std::string_view document,
+                                      const Router& router) {
   Refusal refusal = Refusal::kNone;
-  base::Result<StoreValues> changes = read_slots(document, refusal);
+  base::Result<StoreValues> changes = read_slots(document, router, refusal);
   if (!changes) return {refusal, changes.error().message};
 
   // On a fresh installation no new game has written what a loaded one needs outside its slot.

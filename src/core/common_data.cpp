@@ -120,7 +120,7 @@ std::string Common_data::server_data_save(int number) const {
 }
 
 BackupRestore Common_data::server_data_load(std::string_view document) const {
-  BackupRestore restore = restore_backup_document(game_.store, document);
+  BackupRestore restore = restore_backup_document(game_.store, document, game_.router);
   if (!restore) base::log_warning("{}", restore.message);
   return restore;
 }

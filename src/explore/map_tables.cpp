@@ -148,13 +148,17 @@ const MapEvent* MapTables::find_event(const Situation& now, MapPoint leader) con
 
 const TalkTarget* MapTables::find_target(const Situation& now, MapPoint leader,
                                          int frame_code) const {
-  return first_row(talk_targets | std::views::reverse, [&](const TalkTarget& row) {
-    if (!row.holds(now)) return false;
-    const bool reached = row.kind
-                             ? bikuriCheck(leader, frame_code, row.position, *row.kind, row.reach)
-                             : leader == row.position;
-    return reached && !is_taken(row, now);
-  });
+  // The last row first. Written with iterators, as clang 14 cannot build a reversed view of
+  // these rows over GCC 12's library.
+  const auto found =
+      std::find_if(talk_targets.rbegin(), talk_targets.rend(), [&](const TalkTarget& row) {
+        if (!row.holds(now)) return false;
+        const bool reached =
+            row.kind ? bikuriCheck(leader, frame_code, row.position, *row.kind, row.reach)
+                     : leader == row.position;
+        return reached && !is_taken(row, now);
+      });
+  return found == talk_targets.rend() ? nullptr : &*found;
 }
 
 std::string_view data_folder(MapKind kind) {

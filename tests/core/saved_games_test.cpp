@@ -43,6 +43,12 @@ void scramble(Store& store, int seed) {
   }
 }
 
+/// Knows every entry, for documents whose positions `scramble` made up.
+struct EveryEntry final : Router {
+  void go(SceneId /*scene*/, engine::Fade /*fade*/) override {}
+  [[nodiscard]] bool has_entry(MapKind /*kind*/, int /*entry*/) const override { return true; }
+};
+
 std::vector<StoreValue> live_game(const Store& store) {
   std::vector<StoreValue> values;
   for (const SavedKey& key : saved::all()) values.push_back(value_of(store, key));
@@ -228,7 +234,8 @@ TEST(BackupDocument, ReplacesWholeSlotsOnAFreshInstallation) {
   scramble(new_device, 1);
   ASSERT_TRUE(save_to_slot(new_device, 2, {}));
   new_device.set(key::se_volume, 0);
-  ASSERT_TRUE(restore_backup_document(new_device, write_backup_document(old_device, 1)));
+  ASSERT_TRUE(
+      restore_backup_document(new_device, write_backup_document(old_device, 1), EveryEntry()));
   load_from_slot(new_device, 2);
   EXPECT_EQ(live_game(new_device), live_game(old_device));
   EXPECT_EQ(new_device.get(key::year_save(2)), 2021);
@@ -254,7 +261,7 @@ TEST(BackupDocument, AnythingElseChangesNothing) {
         sound.substr(0, sound.size() / 2), with("gold_save3", "rich"), with("gold_save3", 1.5),
         with("gold_save3", 1LL << 40), with("pc_item_cnt_save2", 5000), with("member_save1", -1),
         with("member4_save2", 9)}) {
-    EXPECT_FALSE(restore_backup_document(store, body)) << body.substr(0, 40);
+    EXPECT_FALSE(restore_backup_document(store, body, EveryEntry())) << body.substr(0, 40);
     EXPECT_TRUE(store.snapshot() == before);
   }
 }
@@ -273,7 +280,7 @@ TEST(BackupDocument, AMutatedDocumentIsRestoredWhollyOrChangesNothing) {
     ASSERT_TRUE(save_to_slot(store, 1, kSaveTime));
     const StoreValues before = store.snapshot();
     const std::string damaged = mutated(document, random);
-    const BackupRestore restore = restore_backup_document(store, damaged);
+    const BackupRestore restore = restore_backup_document(store, damaged, EveryEntry());
     if (restore) {
       ++restored;
       continue;
@@ -312,7 +319,7 @@ TEST(BackupDocument, AGameRestoredFromADocumentWithChangedNumbersStillPlays) {
     player.disk.content = installation;
     player.restart();
     const StoreValues before = player.store.snapshot();
-    if (!restore_backup_document(player.store, changed)) {
+    if (!restore_backup_document(player.store, changed, player.game().router)) {
       // A refused document leaves the installation as it was.
       EXPECT_TRUE(player.store.snapshot() == before) << trial;
       ++refused;

@@ -85,6 +85,8 @@ TEST_F(BackupExchangeTest, ADocumentOutOfRangeOrWithoutAGameIsRefusedAndStaysOnT
       {changed({{"pcmove_save1", 2e9}, {"amove_save1", 2e9}}), "cannot use"},
       {changed({{"pc_item_cnt_save1", 2147483647}}), "cannot use"},
       {changed({{"story_flg_save1", 98}}), "cannot use"},
+      // Within the range of entries, but no map has it: Continue would refuse the slot.
+      {changed({{"start_pos_save1", 4444}}), "cannot use"},
       {write_backup_document(Store(), 1), "no saved game"},
   };
   const StoreValues before = store.snapshot();

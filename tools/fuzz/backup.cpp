@@ -1,0 +1,58 @@
+// Feeds backup documents to the restore over a played installation. A refused document must
+// change nothing; a restored one must leave every slot empty or one that Continue takes.
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "base/files.h"
+#include "core/backup_document.h"
+#include "core/common_data.h"
+#include "saved_games.h"
+
+namespace {
+
+using namespace tarnwick;
+
+struct Installation {
+  StoreValues played = fuzz::played_installation();
+  drive::HeadlessGame game;
+};
+
+Installation& installation() {
+  static const auto made = std::make_unique<Installation>();
+  return *made;
+}
+
+}  // namespace
+
+/// With TARNWICK_FUZZ_SEEDS set to a folder, writes the played installation's document there.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+  if (const char* folder = std::getenv("TARNWICK_FUZZ_SEEDS")) {
+    installation().game.disk.content = installation().played;
+    installation().game.restart();
+    const std::string document = write_backup_document(installation().game.store, 1);
+    if (!base::write_file(std::string(folder) + "/played.json", document)) std::abort();
+  }
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Installation& here = installation();
+  here.game.disk.content = here.played;
+  here.game.restart();
+  const StoreValues before = here.game.store.snapshot();
+  const StoreValues on_disk = here.game.disk.content;
+  const std::string_view document(reinterpret_cast<const char*>(data), size);
+  const BackupRestore restore =
+      restore_backup_document(here.game.store, document, here.game.game().router);
+  if (!restore) {
+    if (here.game.store.snapshot() != before || here.game.disk.content != on_disk) std::abort();
+    return 0;
+  }
+  const Common_data slots(here.game.game());
+  for (int slot = 1; slot <= kSaveSlots; ++slot) {
+    if (slots.slot_state(slot) == Common_data::SlotState::kDamaged) std::abort();
+  }
+  return 0;
+}
