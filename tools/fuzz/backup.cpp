@@ -2,7 +2,6 @@
 // change nothing; a restored one must leave every slot empty or one that Continue takes.
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
 #include "base/files.h"
@@ -14,14 +13,8 @@ namespace {
 
 using namespace tarnwick;
 
-struct Installation {
-  StoreValues played = fuzz::played_installation();
-  drive::HeadlessGame game;
-};
-
-Installation& installation() {
-  static const auto made = std::make_unique<Installation>();
-  return *made;
+fuzz::Installation<drive::HeadlessGame>& installation() {
+  return fuzz::installation<drive::HeadlessGame>();
 }
 
 }  // namespace
@@ -38,7 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Installation& here = installation();
+  auto& here = installation();
   here.game.disk.content = here.played;
   here.game.restart();
   const StoreValues before = here.game.store.snapshot();

@@ -2,6 +2,8 @@
 // the field, which the store and backup fuzzers start from.
 #pragma once
 
+#include <memory>
+
 #include "core/keys.h"
 #include "drive/player.h"
 #include "drive/playthrough/menu_hands.h"
@@ -26,6 +28,19 @@ inline StoreValues played_installation() {
   }
   player.store.flush();
   return player.disk.content;
+}
+
+/// The played store and a game to try it on, made once for the whole run.
+template <typename Game>
+struct Installation {
+  StoreValues played = played_installation();
+  Game game;
+};
+
+template <typename Game>
+Installation<Game>& installation() {
+  static const auto made = std::make_unique<Installation<Game>>();
+  return *made;
 }
 
 }  // namespace tarnwick::fuzz

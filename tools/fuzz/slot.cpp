@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "base/files.h"
@@ -36,15 +35,7 @@ constexpr int kTapTicks = 6;
 /// Where the player taps to turn a page: nothing is drawn there.
 constexpr engine::Vec2 kFreeSpot{20, 1250};
 
-struct Installation {
-  StoreValues played = fuzz::played_installation();
-  drive::Player player;
-};
-
-Installation& installation() {
-  static const auto made = std::make_unique<Installation>();
-  return *made;
-}
+fuzz::Installation<drive::Player>& installation() { return fuzz::installation<drive::Player>(); }
 
 /// A value of the stored type that `kind` picks, or with kind 0 of the type of `like`.
 StoreValue value_for(const StoreValue& like, unsigned kind, std::uint32_t bits) {
@@ -106,7 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return 0;
-  Installation& here = installation();
+  auto& here = installation();
   const int slot = data[0] % kSaveSlots + 1;
   const SavedKeys& keys = saved::all();
   StoreValues content = here.played;
@@ -125,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  drive::Player& player = here.player;
+  drive::Player& player = here.game;
   player.disk.content = std::move(content);
   player.restart();
   try {
