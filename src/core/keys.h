@@ -16,6 +16,7 @@
 
 #include "core/bag.h"
 #include "core/types.h"
+#include "platform/settings.h"
 #include "platform/store.h"
 
 namespace tarnwick::key {
@@ -72,7 +73,6 @@ inline constexpr int kLastEnemy = 937;
 /// Combatant slots: 1 to 4 the party, 5 the guest, 5 to 7 the enemies.
 inline constexpr int kLastCombatant = 7;
 inline constexpr Range<int> kCombatantNumbers = naming(0, kLastCombatant);
-inline constexpr int kSpotCount = 18;
 /// Towns number the conversations of coupon givers 600 to 649; the menu shows ten coupons.
 inline constexpr int kCouponCount = 50;
 inline constexpr int kVoicePackCount = 89;

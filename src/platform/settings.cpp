@@ -12,9 +12,6 @@
 namespace tarnwick {
 namespace {
 
-constexpr int kSpotCount = 18;
-constexpr int kCouponCount = 10;
-
 /// The deepest setting, "spots.18.latitude", has three parts. Each further part is a table inside
 /// a table, which the TOML parser builds and frees by recursion: tens of thousands of them
 /// overflow the stack.

@@ -10,6 +10,11 @@
 
 namespace tarnwick {
 
+/// The shrine's spots, numbered from 1, whose positions and pages the settings give.
+inline constexpr int kSpotCount = 18;
+/// The field menu's coupons, numbered from 1, whose pages the settings give.
+inline constexpr int kCouponCount = 10;
+
 /// Degrees.
 struct Coordinates {
   double latitude = 0;

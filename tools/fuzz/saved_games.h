@@ -2,8 +2,6 @@
 // the field, which the store and backup fuzzers start from.
 #pragma once
 
-#include <memory>
-
 #include "core/keys.h"
 #include "drive/player.h"
 #include "drive/playthrough/menu_hands.h"
@@ -39,8 +37,8 @@ struct Installation {
 
 template <typename Game>
 Installation<Game>& installation() {
-  static const auto made = std::make_unique<Installation<Game>>();
-  return *made;
+  static Installation<Game> made;
+  return made;
 }
 
 }  // namespace tarnwick::fuzz

@@ -23,10 +23,12 @@ bool sound(const Settings& settings) {
   }
   if (!settings.voice_server.empty() && !settings.voice_server.ends_with('/')) return false;
   for (const auto& [number, spot] : settings.spots) {
-    if (number < 1 || number > 18 || !within(spot.position) || !address(spot.page)) return false;
+    if (number < 1 || number > kSpotCount || !within(spot.position) || !address(spot.page))
+      return false;
   }
   for (const auto& [number, coupon] : settings.coupons) {
-    if (number < 1 || number > 10 || !address(coupon.page) || !address(coupon.map)) return false;
+    if (number < 1 || number > kCouponCount || !address(coupon.page) || !address(coupon.map))
+      return false;
   }
   return true;
 }

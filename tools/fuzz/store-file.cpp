@@ -15,8 +15,8 @@ namespace fs = std::filesystem;
 using namespace tarnwick;
 
 const base::TemporaryFolder& scratch() {
-  static const auto* folder = new base::TemporaryFolder();
-  return *folder;
+  static const base::TemporaryFolder folder;
+  return folder;
 }
 
 std::string bytes_of(const fs::path& path) {

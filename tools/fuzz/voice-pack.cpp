@@ -1,7 +1,5 @@
 // Feeds archives to the installation of a voice pack, into a folder that already holds a clip: the
 // pack goes in whole, as clips that pass the check, or the folder stays as it was.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -21,12 +19,8 @@ using Folder = std::map<std::string, std::string>;
 constexpr std::string_view kOldClip = "old.mp3";
 
 std::string folder_path() {
-  static const std::string path = [] {
-    std::string pattern = (fs::temp_directory_path() / "tarnwick-fuzz-voices-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern + "/";
-  }();
-  return path;
+  static const base::TemporaryFolder scratch;
+  return (scratch.path() / "voices").string() + "/";
 }
 
 Folder read_folder() {

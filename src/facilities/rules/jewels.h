@@ -9,8 +9,6 @@
 
 namespace tarnwick {
 
-inline constexpr int kSpotCount = 18;
-
 /// Whether a position can be believed. A latitude of 0 is how a device says "not yet".
 [[nodiscard]] bool is_fix(Coordinates position);
 

@@ -1,6 +1,7 @@
 #include "menu/rules/coupons.h"
 
 #include "core/keys.h"
+#include "platform/settings.h"
 
 namespace tarnwick::menu {
 

@@ -7,7 +7,6 @@
 
 namespace tarnwick::menu {
 
-inline constexpr int kCouponCount = 10;
 inline constexpr int kCouponAreas = 3;
 /// The only area whose shops offer any.
 inline constexpr int kCouponHomeArea = 1;

@@ -13,6 +13,7 @@
 #include "menu/rules/field_magic.h"
 #include "menu/rules/texts.h"
 #include "menu/rules/warps.h"
+#include "platform/settings.h"
 
 namespace bake {
 namespace {
