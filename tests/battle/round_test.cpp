@@ -14,7 +14,7 @@ class Rounds : public Arena {
   /// Makes the enemy in `slot` do nothing but this.
   void teach(Fight& fight, Slot slot, EnemyAction action) {
     species_ = *fight[slot].species;
-    species_.actions = {action};
+    species_.actions.fill(action);
     fight[slot].species = &species_;
   }
   static EnemyAction casting(int spell) { return {.command = Command::kMagic, .spell = spell}; }

@@ -53,10 +53,15 @@ Enemy parse_enemy(const base::Row& row) {
         Resistance{up_to(row, column, static_cast<int>(Resistance::kLow))};
   }
   enemy.spacing = up_to(row, "spacing", kWidestSpacing);
-  for (const std::string_view word : base::words(row.cell("actions"))) {
-    enemy.actions.push_back(parse_action(row, word));
+  // One action for each roll, from roll 0 on.
+  const std::vector<std::string_view> words = base::words(row.cell("actions"));
+  if (words.size() != kActionRolls) {
+    row.fail(fmt::format("actions needs one for each of the {} rolls", kActionRolls));
   }
-  if (enemy.hp < 1 || enemy.actions.empty()) row.fail("an enemy needs HP and an action");
+  for (std::size_t roll = 0; roll < kActionRolls; ++roll) {
+    enemy.actions.at(roll) = parse_action(row, words[roll]);
+  }
+  if (enemy.hp < 1) row.fail("an enemy needs HP");
   return enemy;
 }
 

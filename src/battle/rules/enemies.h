@@ -15,6 +15,9 @@ namespace tarnwick::battle {
 /// How readily an affliction takes hold; the enemy table holds these numbers.
 enum class Resistance { kUsual = 0, kNone = 1, kWary = 2, kImmune = 3, kLow = 4 };
 
+/// An enemy's turn draws a roll below this, and its row of the action table says what it does.
+constexpr int kActionRolls = 10;
+
 /// One of the things an enemy may do with its turn.
 struct EnemyAction {
   Command command = Command::kAttack;  ///< Attack, magic or defend.
@@ -36,8 +39,8 @@ struct Enemy {
   int quest = 0;      ///< The quest that the drop fulfils, or 0.
   std::map<Element, Affinity> affinities;
   std::map<Affliction, Resistance> resistances;  ///< Immune to what is not listed.
-  int spacing = 0;                   ///< 0 to 2: how far apart a trio with this centre stands.
-  std::vector<EnemyAction> actions;  ///< Equally likely.
+  int spacing = 0;  ///< 0 to 2: how far apart a trio with this centre stands.
+  std::array<EnemyAction, kActionRolls> actions;  ///< What it does at each roll.
 
   [[nodiscard]] std::string picture() const;
 };

@@ -93,7 +93,7 @@ void Enemy_Attack(Turn& turn, bool& confused_acts) {
     turn.say(kNotice, fight.text("enemy_asleep", enemy.name));
     return;
   }
-  EnemyAction action = fight.random.one_of(enemy.species->actions);
+  EnemyAction action = enemy.species->actions.at(fight.random.below(kActionRolls));
   if (enemy.has(Status::kConfusion)) {
     confused_acts = confused_acts || fight.random.chance(kConfusedActsPercent);
     if (!confused_acts) {

@@ -122,20 +122,30 @@ BattleResult fight_battle(Player& player) {
   const Stakes stakes = story_fight(player.store) ? Stakes::kBoss : Stakes::kOrdinary;
   BattleResult result;
   Wounds wounds(scene.fight());
+  // An enemy's deadly attack (one in a hundred) passes the defence; its message names the enemy.
+  const std::string deadly_attack = scene.fight().text("deadly_attack", "");
   while (scene.phase() != Phase::kEnding) {
     if (++result.rounds > kMostRounds) throw Failure("the battle does not end");
     give_orders(player, scene, stakes, result.heals);
+    const double taken_before = result.damage_taken;
+    bool deadly = false;
     player.tap_until([&] {
       wounds.watch(result);
+      deadly = deadly || player.sees_text(deadly_attack);
       return scene.phase() == Phase::kChooseMember || scene.phase() == Phase::kEnding;
     });
+    const double taken = result.damage_taken - taken_before;
+    result.worst_round = std::max(result.worst_round, taken);
+    if (!deadly) result.worst_plain_round = std::max(result.worst_plain_round, taken);
   }
   const Fight& fight = scene.fight();
   result.won = fight.outcome() == Outcome::kWon;
-  base::log_debug("fight on map {} with enemy {}: {} in {} rounds, taking {:.0f}%; {}",
-                  player.store.get(key::lastmap), fight[kFirstEnemy].species->number,
-                  result.won ? "won" : "lost", result.rounds, 100 * result.damage_taken,
-                  party_figures(fight));
+  base::log_debug(
+      "fight on map {} with enemy {}: {} in {} rounds, taking {:.0f}% ({:.0f}% at most "
+      "in a round, {:.0f}% without a deadly attack); {}",
+      player.store.get(key::lastmap), fight[kFirstEnemy].species->number,
+      result.won ? "won" : "lost", result.rounds, 100 * result.damage_taken,
+      100 * result.worst_round, 100 * result.worst_plain_round, party_figures(fight));
   player.tap_until([&] { return player.scene_id() != SceneId::kBattle; });
   return result;
 }

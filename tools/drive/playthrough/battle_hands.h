@@ -19,6 +19,9 @@ struct BattleResult {
   int rounds = 0;
   /// The HP that the enemies took, as a share of the party's maximum.
   double damage_taken = 0;
+  /// The most of it that one round took, and the most that a round without a deadly attack took.
+  double worst_round = 0;
+  double worst_plain_round = 0;
   /// The least that the party had left between rounds, as a share of the same.
   double lowest_hp = 1;
   Heals heals;

@@ -42,6 +42,9 @@ constexpr int kFirstOfTheLastBosses = 90;
 constexpr double kHighestLowPointAtTheEnd = 0.7;
 constexpr int kLastBossStage = 96;
 
+/// The stages before this one are the opening, which should be a ramp.
+constexpr int kFirstStageAfterTheOpening = 13;
+
 constexpr std::string_view kColumns = "{:>5} {:>5} {:>7} {:>6} {:>6} {:>5} {:>7} {:>7} {:>6} {:>6}";
 
 template <typename Figure>
@@ -112,9 +115,26 @@ StageRecord total_of(const std::vector<StageRecord>& stages) {
 std::string table_total(const std::vector<StageRecord>& stages) {
   const StageRecord total = total_of(stages);
   const Heals heals = total.all_heals();
+  // The worst round of the opening's ordinary fights, and the stage where it came.
+  const auto worst_in_opening = [&](double BattleResult::*round) {
+    std::pair<double, int> worst{0, 0};
+    for (const StageRecord& stage : stages) {
+      if (stage.story >= kFirstStageAfterTheOpening) break;
+      for (const BattleResult& fight : stage.fights) {
+        if (fight.*round > worst.first) worst = {fight.*round, stage.story};
+      }
+    }
+    return worst;
+  };
+  const auto [worst, worst_story] = worst_in_opening(&BattleResult::worst_round);
+  const auto [plain, plain_story] = worst_in_opening(&BattleResult::worst_plain_round);
   return columns("all", total) +
          fmt::format("\nhealed with {} potions, {} spells and {} nights at an inn\n", heals.potions,
-                     heals.spells, heals.nights);
+                     heals.spells, heals.nights) +
+         fmt::format(
+             "the opening's worst round of an ordinary fight took {} (story {}), and {} "
+             "without a deadly attack (story {})\n",
+             percent(worst), worst_story, percent(plain), plain_story);
 }
 
 std::vector<std::string> imbalances(const std::vector<StageRecord>& stages) {
