@@ -55,15 +55,18 @@ TEST(Settings, AMistakeNamesItsLine) {
 /// Whether `text` holds a byte that a terminal could take for a command.
 bool has_control_bytes(std::string_view text) {
   constexpr unsigned char kDelete = 0x7f;
-  return std::ranges::any_of(text, [](unsigned char byte) { return byte < ' ' || byte == kDelete; });
+  return std::ranges::any_of(text,
+                             [](unsigned char byte) { return byte < ' ' || byte == kDelete; });
 }
 
 TEST(Settings, AMistakeShowsTheFilesTextEscapedAndCut) {
   const std::string long_name(900'000, 'a');
   const std::pair<std::string, std::string> cases[] = {
-      {"\"\\u001b]0;owned\\u0007\" = 1", "s.toml:1: there is no setting \"\\x1b]0;owned\\x07\" here"},
+      {"\"\\u001b]0;owned\\u0007\" = 1",
+       "s.toml:1: there is no setting \"\\x1b]0;owned\\x07\" here"},
       {"[spots.\"1\\u001b[2J\"]", "s.toml:1: \"1\\x1b[2J\" must be a number from 1 to 18"},
-      {"[links]\n\"\\u009b2J\\u202e\" = 1", "s.toml:2: there is no setting \"\\u009b2J\\u202e\" here"},
+      {"[links]\n\"\\u009b2J\\u202e\" = 1",
+       "s.toml:2: there is no setting \"\\u009b2J\\u202e\" here"},
       {"[links]\n\"" + long_name + "\" = 1",
        "s.toml:2: there is no setting \"" + long_name.substr(0, 60) + "…\" here"},
       // The parser's own words quote the name.
