@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
   base::set_verbose(verbose);
   // A file size limit must fail the save, not kill the game.
   std::signal(SIGXFSZ, SIG_IGN);
+  // Nor may a log whose reader has gone, or a server that closed the connection under a write.
+  std::signal(SIGPIPE, SIG_IGN);
   const base::Status status = tarnwick::play_on_desktop(options);
-  if (!status) fmt::print(stderr, "tarnwick: {}\n", status.error().message);
+  // As a log line, which a broken pipe loses rather than ending in an exception.
+  if (!status) base::log_line("tarnwick", status.error().message);
   return status ? EXIT_SUCCESS : EXIT_FAILURE;
 }

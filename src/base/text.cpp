@@ -1,5 +1,6 @@
 #include "base/text.h"
 
+#include <fmt/core.h>
 #include <utf8proc.h>
 
 #include <charconv>
@@ -23,6 +24,19 @@ std::optional<Number> parse_number(std::string_view text) {
 
 const utf8proc_uint8_t* bytes_of(std::string_view text) {
   return reinterpret_cast<const utf8proc_uint8_t*>(text.data());
+}
+
+/// Characters that a terminal may take for commands, or that move the text around them.
+bool is_hidden(utf8proc_int32_t code) {
+  switch (utf8proc_category(code)) {
+    case UTF8PROC_CATEGORY_CC:  // C0, DEL and C1: escape sequences, bells, carriage returns
+    case UTF8PROC_CATEGORY_CF:  // direction overrides, invisible joiners
+    case UTF8PROC_CATEGORY_ZL:
+    case UTF8PROC_CATEGORY_ZP:
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace
@@ -84,6 +98,30 @@ std::string compose_marks(std::string_view text) {
   const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(composed, &std::free);
   if (length < 0) return std::string(text);
   return {reinterpret_cast<const char*>(composed), static_cast<size_t>(length)};
+}
+
+std::string printable(std::string_view text, std::size_t most_characters) {
+  constexpr utf8proc_int32_t kFirstWide = 0x80;  // Written as \u, unlike a byte.
+  std::string shown;
+  for (std::size_t count = 0; !text.empty(); ++count) {
+    if (count == most_characters) return shown += "…";
+    utf8proc_int32_t code = 0;
+    const auto length = utf8proc_iterate(bytes_of(text), std::ssize(text), &code);
+    if (length <= 0) {
+      shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(text.front()));
+      text.remove_prefix(1);
+      continue;
+    }
+    if (!is_hidden(code)) {
+      shown += text.substr(0, length);
+    } else if (code < kFirstWide) {
+      shown += fmt::format("\\x{:02x}", code);
+    } else {
+      shown += fmt::format("\\u{:04x}", code);
+    }
+    text.remove_prefix(static_cast<std::size_t>(length));
+  }
+  return shown;
 }
 
 }  // namespace base

@@ -28,5 +28,9 @@ struct Character {
 [[nodiscard]] std::vector<Character> characters(std::string_view text);
 /// Joins combining marks with their letters (Unicode form C).
 [[nodiscard]] std::string compose_marks(std::string_view text);
+/// `text` as a terminal shows it without obeying it: control and format characters, and bytes
+/// that are not UTF-8, become escapes (`\x1b`, `\u202e`), and after `most_characters` it is cut
+/// with "…".
+[[nodiscard]] std::string printable(std::string_view text, std::size_t most_characters);
 
 }  // namespace base

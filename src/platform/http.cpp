@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <list>
 #include <utility>
 
@@ -10,8 +11,9 @@
 namespace tarnwick {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr long kConnectSeconds = 15;
-constexpr long kTransferSeconds = 600;
 /// A transfer that brings nothing for this long has failed.
 constexpr long kStallSeconds = 30;
 constexpr int kMostRedirects = 5;
@@ -55,7 +57,7 @@ class Transfer {
     curl().easy_setopt(handle_, CURLOPT_SSL_VERIFYPEER, 1L);
     curl().easy_setopt(handle_, CURLOPT_SSL_VERIFYHOST, 2L);
     curl().easy_setopt(handle_, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-    curl().easy_setopt(handle_, CURLOPT_TIMEOUT, kTransferSeconds);
+    limit_time_left();
     curl().easy_setopt(handle_, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl().easy_setopt(handle_, CURLOPT_LOW_SPEED_TIME, kStallSeconds);
     curl().easy_setopt(handle_, CURLOPT_WRITEFUNCTION, &Transfer::receive);
@@ -93,6 +95,10 @@ class Transfer {
       if (answer_ && !asker_.expired()) answer_({.error = "redirected away from the server"});
       return true;
     }
+    if (!limit_time_left()) {
+      deliver(CURLE_OPERATION_TIMEDOUT);
+      return true;
+    }
     long status = 0;
     curl().easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
     location_ = target;
@@ -105,6 +111,14 @@ class Transfer {
   }
 
  private:
+  /// Gives libcurl what is left of the request's time limit, and answers whether any is.
+  bool limit_time_left() {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline_ - Clock::now());
+    // At least a millisecond: zero would mean no limit at all.
+    curl().easy_setopt(handle_, CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(left.count(), 1L)));
+    return left.count() > 0;
+  }
+
   void deliver(CURLcode result) {
     if (!answer_ || asker_.expired()) return;
     if (result != CURLE_OK) return answer_({.error = curl().easy_strerror(result)});
@@ -125,6 +139,7 @@ class Transfer {
   CURL* handle_ = curl().easy_init();
   curl_slist* headers_ = nullptr;
   HttpRequest request_;
+  Clock::time_point deadline_ = Clock::now() + request_.time_limit;
   std::weak_ptr<void> asker_;
   Http::Answer answer_;
   std::string body_;

@@ -1,6 +1,7 @@
 // Requests that never block a frame and are answered on the main thread.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@ struct HttpRequest {
   std::optional<std::string> body;
   std::string content_type = "application/json";
   size_t max_answer_bytes = size_t{32} << 20;
+  /// For the request and the redirects that follow it, all together: a server that redirects
+  /// slowly cannot hold a transfer longer than one that answers slowly.
+  std::chrono::milliseconds time_limit = std::chrono::minutes(10);
 };
 
 struct HttpResponse {

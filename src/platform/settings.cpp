@@ -17,6 +17,14 @@ namespace {
 /// overflow the stack.
 constexpr int kMostKeyParts = 8;
 
+/// A mistake shows what the file says as escapes and cut to this many characters: a name in it
+/// may hold escape sequences that retitle or clear the terminal, and be most of a megabyte long.
+constexpr std::size_t kLongestShownName = 60;
+constexpr std::size_t kLongestShownReason = 200;
+
+/// A name from the file, as a mistake shows it.
+std::string shown(std::string_view name) { return base::printable(name, kLongestShownName); }
+
 /// Finds the first key, dotted or in brackets, of more than kMostKeyParts parts, and answers its
 /// line; dots inside strings and comments do not count. A number or a date has at most one dot,
 /// so a value is never taken for such a key.
@@ -92,7 +100,10 @@ class SettingsReader {
   }
 
   base::Error fail(const toml::source_region& place, std::string_view message) {
-    if (!mistake_) mistake_ = {fmt::format("{}:{}: {}", file_name_, place.begin.line, message)};
+    if (!mistake_) {
+      mistake_ = {fmt::format("{}:{}: {}", file_name_, place.begin.line,
+                              base::printable(message, kLongestShownReason))};
+    }
     return *mistake_;
   }
 
@@ -102,7 +113,7 @@ class SettingsReader {
   void allow_only(const toml::table& table, Names names) {
     for (const auto& [name, node] : table) {
       if (std::ranges::find(names, name.str()) == names.end()) {
-        fail(name.source(), fmt::format("there is no setting \"{}\" here", name.str()));
+        fail(name.source(), fmt::format("there is no setting \"{}\" here", shown(name.str())));
       }
     }
   }
@@ -121,7 +132,8 @@ class SettingsReader {
   int number(const toml::key& name, int count) {
     const int found = base::parse_int(name.str()).value_or(0);
     if (found < 1 || found > count) {
-      fail(name.source(), fmt::format("\"{}\" must be a number from 1 to {}", name.str(), count));
+      fail(name.source(),
+           fmt::format("\"{}\" must be a number from 1 to {}", shown(name.str()), count));
     }
     return found;
   }

@@ -77,6 +77,27 @@ TEST_F(HttpTest, FollowsRedirectsOnlyOnTheServersOwnOrigin) {
   EXPECT_EQ(std::ranges::count(requests, "/there", &LoopbackServer::Request::path), 2);
 }
 
+TEST_F(HttpTest, OneTimeLimitCoversARequestAndItsRedirects) {
+  using namespace std::chrono_literals;
+  // Each answer comes well within the limit, but the five redirects to the last one do not.
+  constexpr auto kLimit = 600ms;
+  constexpr auto kEachAnswer = 200ms;
+  constexpr char kLast = '5';
+  const LoopbackServer slow([&](const LoopbackServer::Request& request) -> LoopbackServer::Reply {
+    std::this_thread::sleep_for(kEachAnswer);
+    const char hop = request.path.back();
+    if (hop == kLast) return {200, "arrived"};
+    return {302, "", "/hop" + std::string(1, static_cast<char>(hop + 1))};
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const auto answer = fetch({.address = slow.address() + "hop0", .time_limit = kLimit}, alive);
+  const auto taken = std::chrono::steady_clock::now() - start;
+  EXPECT_FALSE(answer->received) << answer->body;
+  EXPECT_THAT(answer->error, testing::HasSubstr("Timeout"));
+  EXPECT_GE(taken, kLimit);
+  EXPECT_LT(taken, kLimit + 2 * kEachAnswer);
+}
+
 /// An https server whose certificate names this machine but that nobody vouches for.
 class SelfSignedServer {
  public:

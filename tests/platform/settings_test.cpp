@@ -52,6 +52,40 @@ TEST(Settings, AMistakeNamesItsLine) {
   }
 }
 
+/// Whether `text` holds a byte that a terminal could take for a command.
+bool has_control_bytes(std::string_view text) {
+  constexpr unsigned char kDelete = 0x7f;
+  return std::ranges::any_of(text,
+                             [](unsigned char byte) { return byte < ' ' || byte == kDelete; });
+}
+
+TEST(Settings, AMistakeShowsTheFilesTextEscapedAndCut) {
+  const std::string long_name(900'000, 'a');
+  const std::pair<std::string, std::string> cases[] = {
+      {"\"\\u001b]0;owned\\u0007\" = 1",
+       "s.toml:1: there is no setting \"\\x1b]0;owned\\x07\" here"},
+      {"[spots.\"1\\u001b[2J\"]", "s.toml:1: \"1\\x1b[2J\" must be a number from 1 to 18"},
+      {"[links]\n\"\\u009b2J\\u202e\" = 1",
+       "s.toml:2: there is no setting \"\\u009b2J\\u202e\" here"},
+      {"[links]\n\"" + long_name + "\" = 1",
+       "s.toml:2: there is no setting \"" + long_name.substr(0, 60) + "…\" here"},
+      // The parser's own words quote the name.
+      {"x = 1\n\"" + long_name + "\" = 1\n\"" + long_name + "\" = 2", "s.toml:3: "},
+  };
+  for (const auto& [text, start] : cases) {
+    const auto settings = parse_settings(text, "s.toml");
+    ASSERT_FALSE(settings) << text.substr(0, 80);
+    const std::string& message = settings.error().message;
+    EXPECT_THAT(message, testing::StartsWith(start));
+    EXPECT_LT(message.size(), 300U);
+    EXPECT_FALSE(has_control_bytes(message)) << message;
+    // A C1 control and a change of direction, in UTF-8.
+    for (const char* hidden : {"\xc2\x9b", "\xe2\x80\xae"}) {
+      EXPECT_THAT(message, testing::Not(testing::HasSubstr(hidden)));
+    }
+  }
+}
+
 TEST(Settings, DotsInStringsCommentsAndNumbersMakeNoKeyDeep) {
   const auto settings = parse_settings(
       "# a.b.c.d.e.f.g.h.i.j.k\n[links]\nproduct = \"https://a.b.c.d.e.f.g.h.i/\\\".\"\n"
@@ -138,6 +172,7 @@ TEST(Settings, AMutatedFileIsReadSoundlyOrNamesTheLineOfItsMistake) {
     if (!settings) {
       EXPECT_THAT(settings.error().message, testing::MatchesRegex("s\\.toml:[0-9]+: .+"))
           << damaged;
+      EXPECT_FALSE(has_control_bytes(settings.error().message)) << damaged;
       continue;
     }
     ++read;

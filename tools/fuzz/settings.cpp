@@ -1,5 +1,6 @@
 // Feeds settings files to the parser: it must answer settings within their checks or an error
-// that names the file and a line.
+// that names the file and a line, short and with nothing that a terminal would obey.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -33,12 +34,23 @@ bool sound(const Settings& settings) {
   return true;
 }
 
+/// A line of the file name, the line number and a cut reason, each of whose characters may be an
+/// escape of six bytes.
+constexpr std::size_t kLongestMistake = 2000;
+
+bool readable(std::string_view mistake) {
+  constexpr unsigned char kDelete = 0x7f;
+  return mistake.starts_with("settings.toml:") && mistake.size() < kLongestMistake &&
+         std::ranges::none_of(mistake,
+                              [](unsigned char byte) { return byte < ' ' || byte == kDelete; });
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const auto settings = parse_settings(text, "settings.toml");
-  if (settings ? !sound(*settings) : !settings.error().message.starts_with("settings.toml:")) {
+  if (settings ? !sound(*settings) : !readable(settings.error().message)) {
     std::abort();
   }
   return 0;
