@@ -140,6 +140,8 @@ TEST(Playthrough, EachLimitOfTheBalanceIsNoticed) {
   };
   const std::pair<std::vector<StageRecord>, std::string> broken[] = {
       {{{.story = 3, .bosses = {lost}}}, "opening"},
+      {{{.story = 5, .fights = {{.won = true, .rounds = 3, .worst_plain_round = 0.51}}}},
+       "one round"},
       {{{.story = 42, .extra_fights = 21}}, "21 extra"},
       {{{.story = 46, .level = 26}}, "level 26"},
       {{{.story = 91, .level = 34}}, "level 34"},
@@ -160,6 +162,9 @@ TEST(Playthrough, EachLimitOfTheBalanceIsNoticed) {
                                   .extra_fights = 20,
                                   .bosses = {lost, lost}};
   EXPECT_THAT(imbalances({at_the_limits}), IsEmpty());
+  const StageRecord opening_at_its_limit{
+      .story = 12, .fights = {{.won = true, .worst_round = 0.9, .worst_plain_round = 0.5}}};
+  EXPECT_THAT(imbalances({opening_at_its_limit}), IsEmpty());
   EXPECT_THAT(imbalances(bosses_down_to(0.8, 0.7)), IsEmpty());
 }
 

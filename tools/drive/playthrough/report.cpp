@@ -42,8 +42,10 @@ constexpr int kFirstOfTheLastBosses = 90;
 constexpr double kHighestLowPointAtTheEnd = 0.7;
 constexpr int kLastBossStage = 96;
 
-/// The stages before this one are the opening, which should be a ramp.
+/// The stages before this one are the opening, which should be a ramp: none of its ordinary fights
+/// should take more than this share of the party's HP in one round, bar a deadly attack.
 constexpr int kFirstStageAfterTheOpening = 13;
+constexpr double kMostOfAnOpeningRound = 0.5;
 
 constexpr std::string_view kColumns = "{:>5} {:>5} {:>7} {:>6} {:>6} {:>5} {:>7} {:>7} {:>6} {:>6}";
 
@@ -142,6 +144,15 @@ std::vector<std::string> imbalances(const std::vector<StageRecord>& stages) {
   std::vector<std::string> found;
   if (stage.story == kOpeningStage && stage.defeats() > 0) {
     found.emplace_back("an opening fight was lost");
+  }
+  if (stage.story < kFirstStageAfterTheOpening && !stage.fights.empty()) {
+    const double worst =
+        std::ranges::max_element(stage.fights, {}, &BattleResult::worst_plain_round)
+            ->worst_plain_round;
+    if (worst > kMostOfAnOpeningRound) {
+      found.push_back(
+          fmt::format("one round of an ordinary fight took {} of the party's HP", percent(worst)));
+    }
   }
   if (stage.extra_fights > kMostExtraFights) {
     found.push_back(fmt::format("it took {} extra fights", stage.extra_fights));
