@@ -13,12 +13,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::vector<std::string> problems_of(const std::string& steps,
-                                     tarnwick::Script script = tarnwick::Script::kTown) {
+                                     tarnwick::Script script = tarnwick::Script::kTown,
+                                     int map = 1) {
   const std::string text = "conversation 1\n" + steps;
   const tarnwick::Screenplay play({.name = "test.txt", .text = text});
   Report report;
   Proofreader proofreader(Folders::of_this_build().assets / "typeface.ttf", report);
-  for (const auto& step : play.conversations().front().steps) proofreader.read(script, step);
+  for (const auto& step : play.conversations().front().steps) proofreader.read(script, map, step);
   proofreader.check_variety();
   check_voice_order(play.conversations().front(), report);
   return report.problems();
@@ -102,6 +103,20 @@ TEST(Proofreader, TownspeopleSpeakTextOnly) {
     EXPECT_THAT(problems_of(steps, tarnwick::Script::kPeople),
                 ElementsAre(HasSubstr("townspeople have text only")))
         << steps;
+  }
+}
+
+TEST(Proofreader, TheLaterDungeonsHoldJapaneseToTwentyCharactersALine) {
+  const std::string twenty_one = "1\n " + repeated("い", 21) + "\n A\n";
+  const std::string twenty = "1\n " + repeated("い", 20) + "\n A\n";
+  using tarnwick::Script;
+  EXPECT_THAT(problems_of(twenty_one, Script::kDungeon, 113), ElementsAre());
+  EXPECT_THAT(problems_of(twenty_one, Script::kTown, 114), ElementsAre());
+  EXPECT_THAT(problems_of(twenty, Script::kDungeon, 124), ElementsAre());
+  for (const int dungeon : {114, 124}) {
+    EXPECT_THAT(problems_of(twenty_one, Script::kDungeon, dungeon),
+                ElementsAre(HasSubstr("Japanese text is at most 2 lines of 20 characters")))
+        << dungeon;
   }
 }
 

@@ -29,6 +29,10 @@ struct Limits {
   size_t bytes;
 };
 constexpr Limits kJapanese{.language = "Japanese", .lines = 2, .line_characters = 21, .bytes = 123};
+/// Dungeons from this one on hold a Japanese line to one character fewer.
+constexpr int kFirstLaterDungeon = 114;
+constexpr Limits kLaterDungeonJapanese{
+    .language = "Japanese", .lines = 2, .line_characters = 20, .bytes = 123};
 constexpr Limits kEnglish{.language = "English", .lines = 3, .line_characters = 46, .bytes = 115};
 
 void check_length(const base::Line& place, std::string_view text, const Limits& limits,
@@ -50,12 +54,17 @@ bool is_full_width(std::string_view japanese) {
                              [](const base::Character& each) { return each.bytes.size() == 3; });
 }
 
-void check_form(Script script, const Step& step, Report& report) {
+const Limits& japanese_limits(Script script, int map) {
+  return script == Script::kDungeon && map >= kFirstLaterDungeon ? kLaterDungeonJapanese
+                                                                 : kJapanese;
+}
+
+void check_form(Script script, int map, const Step& step, Report& report) {
   const Page& page = step.page;
   const auto require = [&](bool holds, std::string_view rule) {
     if (!holds) report.problem("{}: {}", step.line.place(), rule);
   };
-  check_length(step.line, page.japanese, kJapanese, report);
+  check_length(step.line, page.japanese, japanese_limits(script, map), report);
   check_length(step.line, page.english, kEnglish, report);
   const bool silent_person = script == Script::kPeople && page.japanese == "-";
   require(silent_person || is_full_width(page.japanese), "Japanese text must be full-width");
@@ -124,9 +133,9 @@ Proofreader::Proofreader(const std::string& typeface_file, Report& report)
 
 Proofreader::~Proofreader() = default;
 
-void Proofreader::read(Script script, const Step& step) {
+void Proofreader::read(Script script, int map, const Step& step) {
   const Page& page = step.page;
-  check_form(script, step, report_);
+  check_form(script, map, step, report_);
   check_voice(step);
   for (const std::string* text : {&page.japanese, &page.english}) {
     for (const auto line : base::split(*text, '\n')) check_fit(step.line, base::trim(line));
