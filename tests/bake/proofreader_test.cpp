@@ -59,6 +59,16 @@ TEST(Proofreader, NamesTheEnglishLineOfAStraightQuote) {
               ElementsAre("test.txt:8: English quotation marks are “ and ”, not \""));
 }
 
+TEST(Proofreader, RefusesAMarkThatTheTypefaceDrawsApartFromItsWord) {
+  EXPECT_THAT(problems_of("1\n あ\n “‘Wide' is a word,” she said.\n"), ElementsAre());
+  for (const std::string mark : {"\u2019", "\u2032"}) {
+    EXPECT_THAT(
+        problems_of("1\n あ\n ‘Wide" + mark + " it is.\n"),
+        ElementsAre(HasSubstr("test.txt:4: the typeface draws \"" + mark + "\" with a wide")))
+        << mark;
+  }
+}
+
 TEST(Proofreader, AnEmptyTextIsMeantOrAFault) {
   for (const std::string steps :
        {"1 Pino unsaid\n 「……」\n ~\n", "1 unsaid\n2 unsaid\n ~\n ~\n", "1\n2 Pino\n"}) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/text.h"
+#include "engine/typeface.h"
 
 namespace bake {
 
@@ -118,6 +119,20 @@ class Proofreader::Typeface {
 
   [[nodiscard]] bool has(char32_t code) const { return TTF_GlyphIsProvided32(font_, code) != 0; }
 
+  /// Whether the glyph leaves a blank of half its width or more on one side, which shows as a
+  /// gap beside the next letter.
+  [[nodiscard]] bool leaves_wide_blank(char32_t code) const {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    int advance = 0;
+    if (TTF_GlyphMetrics32(font_, code, &left, &right, &bottom, &top, &advance) != 0) return false;
+    // A space has no ink to stand apart from.
+    if (right <= left) return false;
+    return 2 * left >= advance || 2 * (advance - right) >= advance;
+  }
+
   [[nodiscard]] int width(std::string_view line) const {
     int pixels = 0;
     TTF_SizeUTF8(font_, std::string(line).c_str(), &pixels, nullptr);
@@ -140,6 +155,7 @@ void Proofreader::read(Script script, int map, const Step& step) {
   for (const std::string* text : {&page.japanese, &page.english}) {
     for (const auto line : base::split(*text, '\n')) check_fit(step.line, base::trim(line));
   }
+  check_marks(step);
   if (base::characters(page.english).size() > kLongPageLetters) {
     ++long_pages_;
     long_japanese_.insert(page.japanese);
@@ -155,6 +171,19 @@ void Proofreader::check_fit(const base::Line& place, std::string_view line) {
   }
   if (const int excess = typeface_->width(line) - kTextWidth; excess > 0) {
     report_.problem("{}: \"{}\" is {} pixels too wide", place.place(), line, excess);
+  }
+}
+
+// Japanese punctuation is drawn in its own cell on purpose; in English such a mark stands apart
+// from its word. The engine draws the opening single quote narrow.
+void Proofreader::check_marks(const Step& step) {
+  for (const base::Character& each : base::characters(step.page.english)) {
+    if (each.code != engine::kOpeningSingleQuote && typeface_->leaves_wide_blank(each.code)) {
+      report_.problem(
+          "{}: the typeface draws \"{}\" with a wide blank beside it, which shows as a gap "
+          "(' is the narrow closing mark)",
+          step.english_line.place(), each.bytes);
+    }
   }
 }
 

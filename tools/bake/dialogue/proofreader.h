@@ -32,6 +32,7 @@ class Proofreader {
   class Typeface;
 
   void check_fit(const base::Line& place, std::string_view line);
+  void check_marks(const tarnwick::Step& step);
   void check_voice(const tarnwick::Step& step);
 
   std::unique_ptr<Typeface> typeface_;
