@@ -10,6 +10,12 @@
 
 namespace engine {
 
+/// The typeface sets its opening single quote at the right of a wide cell, so that after an opening
+/// double quote or a space it stands apart from its word. It is drawn with the blank on its left
+/// cut to the one on its right, as narrow as the straight ' that closes it.
+inline constexpr char32_t kOpeningSingleQuote = U'\u2018';
+inline constexpr std::string_view kOpeningSingleQuoteText = "\u2018";
+
 /// For one thread at a time. If the file is missing, texts have no width and are not drawn.
 class Typeface {
  public:

@@ -13,12 +13,13 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 std::vector<std::string> problems_of(const std::string& steps,
-                                     tarnwick::Script script = tarnwick::Script::kTown) {
+                                     tarnwick::Script script = tarnwick::Script::kTown,
+                                     int map = 1) {
   const std::string text = "conversation 1\n" + steps;
   const tarnwick::Screenplay play({.name = "test.txt", .text = text});
   Report report;
   Proofreader proofreader(Folders::of_this_build().assets / "typeface.ttf", report);
-  for (const auto& step : play.conversations().front().steps) proofreader.read(script, step);
+  for (const auto& step : play.conversations().front().steps) proofreader.read(script, map, step);
   proofreader.check_variety();
   check_voice_order(play.conversations().front(), report);
   return report.problems();
@@ -56,6 +57,16 @@ TEST(Proofreader, NamesTheEnglishLineOfAStraightQuote) {
   // the step's.
   EXPECT_THAT(problems_of("1\n あ\n A\n2 Pino\n 「い」\n # Said at the door.\n \"I\" said.\n"),
               ElementsAre("test.txt:8: English quotation marks are “ and ”, not \""));
+}
+
+TEST(Proofreader, RefusesAMarkThatTheTypefaceDrawsApartFromItsWord) {
+  EXPECT_THAT(problems_of("1\n あ\n “‘Wide' is a word,” she said.\n"), ElementsAre());
+  for (const std::string mark : {"\u2019", "\u2032"}) {
+    EXPECT_THAT(
+        problems_of("1\n あ\n ‘Wide" + mark + " it is.\n"),
+        ElementsAre(HasSubstr("test.txt:4: the typeface draws \"" + mark + "\" with a wide")))
+        << mark;
+  }
 }
 
 TEST(Proofreader, AnEmptyTextIsMeantOrAFault) {
@@ -102,6 +113,20 @@ TEST(Proofreader, TownspeopleSpeakTextOnly) {
     EXPECT_THAT(problems_of(steps, tarnwick::Script::kPeople),
                 ElementsAre(HasSubstr("townspeople have text only")))
         << steps;
+  }
+}
+
+TEST(Proofreader, TheLaterDungeonsHoldJapaneseToTwentyCharactersALine) {
+  const std::string twenty_one = "1\n " + repeated("い", 21) + "\n A\n";
+  const std::string twenty = "1\n " + repeated("い", 20) + "\n A\n";
+  using tarnwick::Script;
+  EXPECT_THAT(problems_of(twenty_one, Script::kDungeon, 113), ElementsAre());
+  EXPECT_THAT(problems_of(twenty_one, Script::kTown, 114), ElementsAre());
+  EXPECT_THAT(problems_of(twenty, Script::kDungeon, 124), ElementsAre());
+  for (const int dungeon : {114, 124}) {
+    EXPECT_THAT(problems_of(twenty_one, Script::kDungeon, dungeon),
+                ElementsAre(HasSubstr("Japanese text is at most 2 lines of 20 characters")))
+        << dungeon;
   }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/button.h"
 #include "engine/draw/offscreen.h"
 #include "engine/label.h"
@@ -5,6 +7,7 @@
 #include "engine/scroll_view.h"
 #include "engine/stage.h"
 #include "engine/tile_map.h"
+#include "engine/typeface.h"
 
 namespace engine {
 namespace {
@@ -134,6 +137,38 @@ TEST_F(Drawing, TextIsDrawnOverItsOutline) {
                      TextStyle{.size = 40, .color = kRed, .outline = 8, .outline_color = kBlue});
   EXPECT_EQ(pixel(100, 100), kRed);
   EXPECT_EQ(pixel(121, 100), kBlue);
+}
+
+// The typeface's own opening single quote leaves a gap as wide as itself after an opening double
+// quote; the straight ' that closes it is narrow.
+TEST_F(Drawing, AnOpeningSingleQuoteKeepsCloseToWhatComesBefore) {
+  constexpr int kSize = 56;
+  Typeface& typeface = assets.typeface();
+  EXPECT_LE(typeface.width("\u2018", kSize), typeface.width("'", kSize));
+
+  // The columns that hold red: the two strokes of the double quote and the single one, with no
+  // blank between them wider than a fifth of the size. The typeface's own gap is a quarter.
+  const Label& label =
+      scene().add<Label>({360, 640}, "\u201C\u2018", TextStyle{.size = kSize, .color = kRed});
+  const Rect box = label.screen_box();
+  std::vector<int> inked;
+  for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+      if (pixel(x, y).red > 128) {
+        inked.push_back(x);
+        break;
+      }
+    }
+  }
+  int strokes = 0;
+  int widest_blank = 0;
+  for (size_t i = 0; i < inked.size(); ++i) {
+    const int blank = i == 0 ? kSize : inked[i] - inked[i - 1] - 1;
+    if (blank > 0) ++strokes;
+    if (i > 0) widest_blank = std::max(widest_blank, blank);
+  }
+  EXPECT_EQ(strokes, 3);
+  EXPECT_LE(widest_blank, kSize / 5);
 }
 
 TEST_F(Drawing, ATileMapStandsOnItsBottomLeftCornerAndEndsInWall) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "base/text.h"
+#include "engine/typeface.h"
 
 namespace bake {
 
@@ -29,6 +30,10 @@ struct Limits {
   size_t bytes;
 };
 constexpr Limits kJapanese{.language = "Japanese", .lines = 2, .line_characters = 21, .bytes = 123};
+/// Dungeons from this one on hold a Japanese line to one character fewer.
+constexpr int kFirstLaterDungeon = 114;
+constexpr Limits kLaterDungeonJapanese{
+    .language = "Japanese", .lines = 2, .line_characters = 20, .bytes = 123};
 constexpr Limits kEnglish{.language = "English", .lines = 3, .line_characters = 46, .bytes = 115};
 
 void check_length(const base::Line& place, std::string_view text, const Limits& limits,
@@ -50,12 +55,17 @@ bool is_full_width(std::string_view japanese) {
                              [](const base::Character& each) { return each.bytes.size() == 3; });
 }
 
-void check_form(Script script, const Step& step, Report& report) {
+const Limits& japanese_limits(Script script, int map) {
+  return script == Script::kDungeon && map >= kFirstLaterDungeon ? kLaterDungeonJapanese
+                                                                 : kJapanese;
+}
+
+void check_form(Script script, int map, const Step& step, Report& report) {
   const Page& page = step.page;
   const auto require = [&](bool holds, std::string_view rule) {
     if (!holds) report.problem("{}: {}", step.line.place(), rule);
   };
-  check_length(step.line, page.japanese, kJapanese, report);
+  check_length(step.line, page.japanese, japanese_limits(script, map), report);
   check_length(step.line, page.english, kEnglish, report);
   const bool silent_person = script == Script::kPeople && page.japanese == "-";
   require(silent_person || is_full_width(page.japanese), "Japanese text must be full-width");
@@ -109,6 +119,20 @@ class Proofreader::Typeface {
 
   [[nodiscard]] bool has(char32_t code) const { return TTF_GlyphIsProvided32(font_, code) != 0; }
 
+  /// Whether the glyph leaves a blank of half its width or more on one side, which shows as a
+  /// gap beside the next letter.
+  [[nodiscard]] bool leaves_wide_blank(char32_t code) const {
+    int left = 0;
+    int right = 0;
+    int bottom = 0;
+    int top = 0;
+    int advance = 0;
+    if (TTF_GlyphMetrics32(font_, code, &left, &right, &bottom, &top, &advance) != 0) return false;
+    // A space has no ink to stand apart from.
+    if (right <= left) return false;
+    return 2 * left >= advance || 2 * (advance - right) >= advance;
+  }
+
   [[nodiscard]] int width(std::string_view line) const {
     int pixels = 0;
     TTF_SizeUTF8(font_, std::string(line).c_str(), &pixels, nullptr);
@@ -124,13 +148,14 @@ Proofreader::Proofreader(const std::string& typeface_file, Report& report)
 
 Proofreader::~Proofreader() = default;
 
-void Proofreader::read(Script script, const Step& step) {
+void Proofreader::read(Script script, int map, const Step& step) {
   const Page& page = step.page;
-  check_form(script, step, report_);
+  check_form(script, map, step, report_);
   check_voice(step);
   for (const std::string* text : {&page.japanese, &page.english}) {
     for (const auto line : base::split(*text, '\n')) check_fit(step.line, base::trim(line));
   }
+  check_marks(step);
   if (base::characters(page.english).size() > kLongPageLetters) {
     ++long_pages_;
     long_japanese_.insert(page.japanese);
@@ -146,6 +171,19 @@ void Proofreader::check_fit(const base::Line& place, std::string_view line) {
   }
   if (const int excess = typeface_->width(line) - kTextWidth; excess > 0) {
     report_.problem("{}: \"{}\" is {} pixels too wide", place.place(), line, excess);
+  }
+}
+
+// Japanese punctuation is drawn in its own cell on purpose; in English such a mark stands apart
+// from its word. The engine draws the opening single quote narrow.
+void Proofreader::check_marks(const Step& step) {
+  for (const base::Character& each : base::characters(step.page.english)) {
+    if (each.code != engine::kOpeningSingleQuote && typeface_->leaves_wide_blank(each.code)) {
+      report_.problem(
+          "{}: the typeface draws \"{}\" with a wide blank beside it, which shows as a gap "
+          "(' is the narrow closing mark)",
+          step.english_line.place(), each.bytes);
+    }
   }
 }
 

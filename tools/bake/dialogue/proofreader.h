@@ -22,8 +22,9 @@ class Proofreader {
   Proofreader(const std::string& typeface_file, Report& report);
   ~Proofreader();
 
-  /// Checks the page's form, its fit in the window and that the typeface has its glyphs.
-  void read(tarnwick::Script script, const tarnwick::Step& step);
+  /// Checks the page's form, its fit in the window and that the typeface has its glyphs. The
+  /// map's number sets how long a Japanese line may be.
+  void read(tarnwick::Script script, int map, const tarnwick::Step& step);
   /// Checks that the pages read so far do not repeat themselves.
   void check_variety();
 
@@ -31,6 +32,7 @@ class Proofreader {
   class Typeface;
 
   void check_fit(const base::Line& place, std::string_view line);
+  void check_marks(const tarnwick::Step& step);
   void check_voice(const tarnwick::Step& step);
 
   std::unique_ptr<Typeface> typeface_;
