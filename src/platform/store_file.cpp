@@ -39,8 +39,9 @@ constexpr std::string_view kStatistics = "sqlite_stat";
 constexpr std::size_t kRoom = 8;
 /// What SQLite stores beside a row's name and value, at most.
 constexpr std::size_t kRowOverhead = 16;
-/// The log grows to SQLite's checkpoint of 1000 pages of 4 KB, and one transaction beyond.
-constexpr std::uintmax_t kLogRoom = std::uintmax_t{1000} * 4096;
+/// The log grows to SQLite's checkpoint of 1000 pages of 4 KB and one transaction beyond, before
+/// it starts again from its beginning; it keeps the size that it reached. Twice that is room.
+constexpr std::uintmax_t kLogRoom = std::uintmax_t{2} * 1000 * 4096;
 /// A name or reason quoted in a message is cut to this many bytes.
 constexpr std::size_t kLongestQuote = 200;
 constexpr double kBytesPerMegabyte = 1 << 20;

@@ -246,8 +246,8 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
       {by_sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 17000) "
               "INSERT INTO store SELECT 'x' || i, 0, i FROM n"),
        "holds more than 16064 rows, far beyond the 2008 keys of a game"},
-      {by_sql("INSERT INTO store VALUES ('text', 4, printf('%.*c', 6000000, 'x'))"),
-       "takes 5.7 MB with its log, far beyond the 4.4 MB that a game fills"},
+      {by_sql("INSERT INTO store VALUES ('text', 4, printf('%.*c', 10000000, 'x'))"),
+       "takes 9.6 MB with its log, far beyond the 8.3 MB that a game fills"},
       {[](const std::filesystem::path& path) {
          std::filesystem::remove(path);
          ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);

@@ -15,10 +15,10 @@
 #include "base/files.h"
 #include "base/random.h"
 #include "core/common_data.h"
+#include "core/key_catalogue.h"
 #include "core/keys.h"
 #include "core/slot_keys.h"
 #include "drive/headless_game.h"
-#include "core/key_catalogue.h"
 
 extern char** environ;
 
