@@ -155,6 +155,14 @@ std::string one_line(std::string_view text) {
   return line;
 }
 
+/// SQL's names and keywords are the same in either case.
+std::string lowered(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char letter) {
+    return static_cast<char>(std::tolower(letter));
+  });
+  return text;
+}
+
 /// The words of an SQL text, lowered, with names unquoted; a parenthesis ends a word.
 std::vector<std::string> sql_words(std::string_view sql, std::size_t count) {
   std::vector<std::string> words;
@@ -163,7 +171,8 @@ std::vector<std::string> sql_words(std::string_view sql, std::size_t count) {
     at = sql.find_first_not_of(" \t\r\n", at);
     if (at == std::string_view::npos) break;
     std::string word;
-    if (const char opening = sql[at]; opening == '"' || opening == '`' || opening == '[') {
+    if (const char opening = sql[at];
+        opening == '"' || opening == '\'' || opening == '`' || opening == '[') {
       const char closing = opening == '[' ? ']' : opening;
       const std::size_t end = sql.find(closing, at + 1);
       if (end == std::string_view::npos) break;
@@ -174,10 +183,7 @@ std::vector<std::string> sql_words(std::string_view sql, std::size_t count) {
       word = sql.substr(at, std::max(end, at + 1) - at);
       at = std::max(end, at + 1);
     }
-    std::ranges::transform(word, word.begin(), [](unsigned char letter) {
-      return static_cast<char>(std::tolower(letter));
-    });
-    words.push_back(std::move(word));
+    words.push_back(lowered(std::move(word)));
   }
   return words;
 }
@@ -187,10 +193,7 @@ std::vector<std::string> sql_words(std::string_view sql, std::size_t count) {
 /// that SQLite makes for a key has no text.
 bool declares(sqlite3_stmt* row) {
   const std::string type = text_in(row, 0);
-  std::string name = text_in(row, 1);
-  std::ranges::transform(name, name.begin(), [](unsigned char letter) {
-    return static_cast<char>(std::tolower(letter));
-  });
+  const std::string name = lowered(text_in(row, 1));
   if (sqlite3_column_type(row, 2) == SQLITE_NULL) {
     return type == "index" && name.starts_with("sqlite_autoindex_");
   }

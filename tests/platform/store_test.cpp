@@ -229,7 +229,7 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
       {by_sql("CREATE TRIGGER wipe AFTER INSERT ON store BEGIN DELETE FROM store; END"),
        "holds the trigger wipe besides"},
       {by_sql("CREATE VIEW names AS SELECT name FROM store"), "holds the view names besides"},
-      {by_sql("CREATE TABLE notes (text)"), "holds the table notes besides"},
+      {by_sql("CREATE TABLE 'notes' (text)"), "holds the table notes besides"},
       {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value, "
               "CHECK (type < 4)) WITHOUT ROWID"),
        "its table store is declared as \"CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, "
