@@ -210,6 +210,8 @@ base::Result<StoreValues> read_slots(std::string_view document, const Router& ro
 
 }  // namespace
 
+SavedKeys backup_members() { return all_members(); }
+
 std::string write_backup_document(const Store& store, int number) {
   std::string document = "{";
   for (const SavedKey& member : all_members()) {

@@ -6,9 +6,13 @@
 
 #include "base/result.h"
 #include "core/router.h"
+#include "core/slot_keys.h"
 #include "platform/store.h"
 
 namespace tarnwick {
+
+/// The slot copies that a document holds, in its order; a few are not keys of the game and stay 0.
+[[nodiscard]] SavedKeys backup_members();
 
 /// One member for each slot copy, under its store name, and last the file name for `number`.
 [[nodiscard]] std::string write_backup_document(const Store& store, int number);

@@ -364,11 +364,13 @@ inline constexpr Key<int> debugtype{"debugtype", naming(0, kLastDeveloperTool)};
 
 // ---- Sound ----
 
+/// A sound's name is a file's name, which no file system lets be longer.
+inline constexpr Length kSoundName{255};
 /// The music last asked for, "0" for silence, or the marker of a jingle.
-inline constexpr Key<std::string> bgmname{"bgmname"};
+inline constexpr Key<std::string> bgmname{"bgmname", kSoundName};
 /// The last sound effect and the last voice clip played.
-inline constexpr Key<std::string> sename{"sename"};
-inline constexpr Key<std::string> voicename{"voicename"};
+inline constexpr Key<std::string> sename{"sename", kSoundName};
+inline constexpr Key<std::string> voicename{"voicename", kSoundName};
 
 // ---- Flow of a map scene ----
 
@@ -393,8 +395,10 @@ inline constexpr Key<int> riremito{"riremito", kOnOff};
 inline constexpr Key<bool> takara_check{"takara_check"};
 /// The next item is handed over without the chest sound.
 inline constexpr Key<bool> nose{"nose"};
+/// A page of a conversation is one line of a dialogue table; the longest has some 600 bytes.
+inline constexpr Length kPage{4096};
 /// The current page of a conversation.
-inline constexpr Key<std::string> text{"text"};
+inline constexpr Key<std::string> text{"text", kPage};
 inline constexpr Key<int> gold_hidden{"gold_hidden", amount(0, 0)};
 inline constexpr Key<int> area{"area", kAreaNumbers};
 

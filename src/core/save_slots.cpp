@@ -55,7 +55,8 @@ base::Status save_to_slot(Store& store, int slot, const std::tm& local_time) {
       {name_of(key::mday_save(slot)), local_time.tm_mday},
       {name_of(key::hour_save(slot)), local_time.tm_hour},
       {name_of(key::min_save(slot)), local_time.tm_min},
-      {name_of(key::save_cnt), store.get(key::save_cnt) + 1},
+      // The count stops at the end of its range rather than overflow.
+      {name_of(key::save_cnt), key::save_cnt.range().clamped(store.get(key::save_cnt) + 1.0)},
   };
   for (const SavedKey& key : saved::all()) {
     changes.emplace(name_of(slot_copy(key, slot)), value_of(store, key));

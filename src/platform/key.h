@@ -3,6 +3,7 @@
 
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -80,8 +81,13 @@ struct Range {
   }
 };
 
+/// The bytes that a text key's values take at most, as a number key's values have a range.
+struct Length {
+  std::size_t longest;
+};
+
 namespace detail {
-/// Flags and texts have no range.
+/// Flags have no bound.
 struct NoRange {};
 template <typename T>
 struct RangeOf {
@@ -91,18 +97,25 @@ template <Numeric T>
 struct RangeOf<T> {
   using Type = Range<T>;
 };
+template <>
+struct RangeOf<std::string> {
+  using Type = Length;
+};
 }  // namespace detail
 
-/// A key of the store: its name, its type and, for a number, its range.
+/// A key of the store: its name, its type and, for a number, its range; for a text, its length.
 template <Storable T>
 class Key : public KeyName {
  public:
   using Type = T;
 
-  /// A flag or a text.
+  /// A flag.
   constexpr explicit Key(std::string_view pattern, int first = 0,
-                         int second = 0) requires(!Numeric<T>)
+                         int second = 0) requires std::same_as<T, bool>
       : KeyName(pattern, first, second) {}
+  /// A text, of at most `length` bytes.
+  constexpr Key(std::string_view pattern, Length length) requires std::same_as<T, std::string>
+      : KeyName(pattern), range_(length) {}
   /// A number; each "%d" of `pattern` takes the next number, as for KeyName.
   constexpr Key(std::string_view pattern, Range<T> range) requires Numeric<T> : KeyName(pattern),
                                                                                 range_(range) {}
@@ -112,6 +125,9 @@ class Key : public KeyName {
       : KeyName(pattern, first, second), range_(range) {}
 
   [[nodiscard]] constexpr const Range<T>& range() const requires Numeric<T> { return range_; }
+  [[nodiscard]] constexpr std::size_t longest() const requires std::same_as<T, std::string> {
+    return range_.longest;
+  }
 
   /// The key of the same type and range whose name goes on with `pattern`:
   /// followed_by("_save%d", 2).
@@ -129,5 +145,8 @@ class Key : public KeyName {
 template <Numeric T>
 inline constexpr Range<T> kAnyValue{std::numeric_limits<T>::lowest(),
                                     std::numeric_limits<T>::max()};
+
+/// Any text: for a key that data names.
+inline constexpr Length kAnyLength{std::numeric_limits<std::size_t>::max()};
 
 }  // namespace tarnwick

@@ -44,12 +44,16 @@ class Store {
 
   /// The key's value, or `fallback` if it was never written. Numbers of another type are
   /// converted; a text is no number and a number no text. A stored number outside the key's range
-  /// reads as the nearest end of it, so that nothing that the disk holds makes the game count,
-  /// allocate or wait beyond what its rules allow.
+  /// reads as the nearest end of it, and a text longer than its key allows as `fallback`, so that
+  /// nothing that the disk holds makes the game count, allocate or wait beyond what its rules
+  /// allow.
   template <Storable T>
   [[nodiscard]] T get(const Key<T>& key, std::type_identity_t<T> fallback = {}) const {
     if constexpr (Numeric<T>) {
       return read_number(key.name(), key.range(), fallback);
+    } else if constexpr (std::same_as<T, std::string>) {
+      std::string text = read<T>(key.name(), fallback);
+      return text.size() <= key.longest() ? text : fallback;
     } else {
       return read<T>(key.name(), std::move(fallback));
     }

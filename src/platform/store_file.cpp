@@ -6,6 +6,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -23,9 +25,26 @@ enum class Type { kInt = 0, kBool = 1, kFloat = 2, kDouble = 3, kText = 4 };
 
 // The write-ahead log makes a flush one cheap append that a kill cannot tear. It is chosen only
 // once the file is known to be ours, since choosing it rewrites the file's header.
-constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS store (name TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID";
+constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
+/// The game's one table, as SQLite keeps its declaration. A store holds nothing else: an index,
+/// trigger, view or constraint that a later version or a tool left would change what a save
+/// writes or make it fail.
+constexpr std::string_view kTable =
+    "CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID";
+/// What ANALYZE adds, which only guides SQLite's choice of plans.
+constexpr std::string_view kStatistics = "sqlite_stat";
+
+// How far a store may exceed what the catalogue's keys fill before it is taken for one that no
+// game wrote: room for names that earlier versions kept, half-empty pages and a generous margin.
+constexpr std::size_t kRoom = 8;
+/// What SQLite stores beside a row's name and value, at most.
+constexpr std::size_t kRowOverhead = 16;
+/// The log grows to SQLite's checkpoint of 1000 pages of 4 KB and one transaction beyond, before
+/// it starts again from its beginning; it keeps the size that it reached. Twice that is room.
+constexpr std::uintmax_t kLogRoom = std::uintmax_t{2} * 1000 * 4096;
+/// A name or reason quoted in a message is cut to this many bytes.
+constexpr std::size_t kLongestQuote = 200;
+constexpr double kBytesPerMegabyte = 1 << 20;
 
 /// The columns of the table `store`, as kSetUp makes them: name, declared type and whether it is
 /// the key.
@@ -109,6 +128,90 @@ std::string newer_file_format(const std::string& path) {
   return {};
 }
 
+/// The rows that a store may hold.
+std::size_t most_rows(const KeyCatalogue& catalogue) { return catalogue.size() * kRoom; }
+
+/// The bytes that a store and its log may take together.
+std::uintmax_t most_bytes(const KeyCatalogue& catalogue) {
+  std::uintmax_t filled = 0;
+  for (const auto& [name, value] : catalogue) filled += name.size() + value + kRowOverhead;
+  return filled * kRoom + kLogRoom;
+}
+
+/// `text` on one line, and cut short, for a message that quotes what a file holds.
+std::string one_line(std::string_view text) {
+  std::string line;
+  for (const char letter : text.substr(0, kLongestQuote)) {
+    line += static_cast<unsigned char>(letter) < ' ' ? ' ' : letter;
+  }
+  // A letter of several bytes is cut whole.
+  if (text.size() > kLongestQuote) {
+    while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0U) == 0x80U) {
+      line.pop_back();
+    }
+    if (!line.empty() && static_cast<unsigned char>(line.back()) >= 0xC0U) line.pop_back();
+    line += "...";
+  }
+  return line;
+}
+
+/// SQL's names and keywords are the same in either case.
+std::string lowered(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char letter) {
+    return static_cast<char>(std::tolower(letter));
+  });
+  return text;
+}
+
+/// The words of an SQL text, lowered, with names unquoted; a parenthesis ends a word.
+std::vector<std::string> sql_words(std::string_view sql, std::size_t count) {
+  std::vector<std::string> words;
+  std::size_t at = 0;
+  while (words.size() < count) {
+    at = sql.find_first_not_of(" \t\r\n", at);
+    if (at == std::string_view::npos) break;
+    std::string word;
+    if (const char opening = sql[at];
+        opening == '"' || opening == '\'' || opening == '`' || opening == '[') {
+      const char closing = opening == '[' ? ']' : opening;
+      const std::size_t end = sql.find(closing, at + 1);
+      if (end == std::string_view::npos) break;
+      word = sql.substr(at + 1, end - at - 1);
+      at = end + 1;
+    } else {
+      const std::size_t end = std::min(sql.find_first_of(" \t\r\n(", at), sql.size());
+      word = sql.substr(at, std::max(end, at + 1) - at);
+      at = std::max(end, at + 1);
+    }
+    words.push_back(lowered(std::move(word)));
+  }
+  return words;
+}
+
+/// Whether a row of the schema, (type, name, sql), declares the object that it names, as every row
+/// that SQLite writes does: "CREATE [UNIQUE | VIRTUAL] TYPE [IF NOT EXISTS] NAME ...". An index
+/// that SQLite makes for a key has no text.
+bool declares(sqlite3_stmt* row) {
+  const std::string type = text_in(row, 0);
+  const std::string name = lowered(text_in(row, 1));
+  if (sqlite3_column_type(row, 2) == SQLITE_NULL) {
+    return type == "index" && name.starts_with("sqlite_autoindex_");
+  }
+  constexpr std::size_t kMostWords = 7;
+  const std::vector<std::string> words = sql_words(text_in(row, 2), kMostWords);
+  std::size_t at = 0;
+  const auto next_is = [&](std::string_view word) {
+    if (at >= words.size() || words[at] != word) return false;
+    ++at;
+    return true;
+  };
+  if (!next_is("create")) return false;
+  if (!next_is("unique")) next_is("virtual");
+  if (!next_is(type)) return false;
+  if (next_is("if") && !(next_is("not") && next_is("exists"))) return false;
+  return at < words.size() && words[at] == name;
+}
+
 /// As SQL declares them: "name TEXT PRIMARY KEY, type INTEGER, value".
 std::string listed(const std::vector<Column>& columns) {
   std::string listing;
@@ -159,7 +262,7 @@ class StoreFile final : public StoreDisk {
 
   /// Answers SQLite's result code. A sound file that this game does not know gives SQLITE_OK
   /// with the reason in `unknown`, and no content; it is not changed.
-  int load(StoreValues& content, std::string& unknown) {
+  int load(StoreValues& content, std::string& unknown, const KeyCatalogue& catalogue) {
     std::error_code ignored;
     // Reading a pipe would wait for a writer, and a device has no end.
     const fs::file_status kind = fs::status(path_, ignored);
@@ -169,6 +272,8 @@ class StoreFile final : public StoreDisk {
     }
     // SQLite would open such a file for reading only, and every save would fail.
     if (unknown = newer_file_format(path_); !unknown.empty()) return SQLITE_OK;
+    // Checked before SQLite reads anything, which would take memory and time for all of it.
+    if (unknown = oversized(catalogue); !unknown.empty()) return SQLITE_OK;
     const bool had_log = fs::exists(log(), ignored);
     sqlite3* handle = nullptr;
     int code = sqlite3_open(path_.c_str(), &handle);
@@ -178,23 +283,22 @@ class StoreFile final : public StoreDisk {
     if (sqlite3_db_readonly(handle, "main") == 1) return SQLITE_READONLY;
     // Until the file is known to be sound, closing it must not write the log into it.
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    bool has_table = false;
     if ((code = execute("PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK ||
-        (code = verify()) != SQLITE_OK || (code = recognise(unknown)) != SQLITE_OK) {
+        (code = recognise(unknown, has_table)) != SQLITE_OK) {
+      return code;
+    }
+    if (unknown.empty() && (code = verify()) != SQLITE_OK) return code;
+    if (unknown.empty() && has_table && (code = read(content, unknown, catalogue)) != SQLITE_OK) {
       return code;
     }
     if (!unknown.empty()) {
+      content.clear();
       leave_as_found(had_log);
       return SQLITE_OK;
     }
     if ((code = execute(kSetUp)) != SQLITE_OK) return code;
-    const Statement rows = prepare("SELECT name, type, value FROM store");
-    if (!rows) return SQLITE_CORRUPT;
-    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
-      auto value = value_in(rows.get());
-      if (!value) return SQLITE_CORRUPT;
-      content.emplace(text_in(rows.get(), 0), std::move(*value));
-    }
-    if (code != SQLITE_DONE) return code;
+    if (!has_table && (code = execute(std::string(kTable).c_str())) != SQLITE_OK) return code;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return SQLITE_OK;
   }
@@ -258,8 +362,23 @@ class StoreFile final : public StoreDisk {
     if (!had_log && fs::file_size(log(), ignored) == 0) fs::remove(log(), ignored);
   }
 
-  /// Leaves in `unknown` why the layout is not this game's, if it is not.
-  int recognise(std::string& unknown) {
+  /// Why the store and its log are far larger than a game makes them, if they are.
+  [[nodiscard]] std::string oversized(const KeyCatalogue& catalogue) const {
+    std::error_code ignored;
+    std::uintmax_t bytes = 0;
+    for (const std::string& file : {path_, log()}) {
+      if (const std::uintmax_t size = fs::file_size(file, ignored); !ignored) bytes += size;
+    }
+    const std::uintmax_t most = most_bytes(catalogue);
+    if (bytes <= most) return {};
+    return fmt::format("takes {:.1f} MB with its log, far beyond the {:.1f} MB that a game fills",
+                       static_cast<double>(bytes) / kBytesPerMegabyte,
+                       static_cast<double>(most) / kBytesPerMegabyte);
+  }
+
+  /// Leaves in `unknown` why the layout is not this game's, if it is not; and says whether the
+  /// game's table is there, which a new store lacks.
+  int recognise(std::string& unknown, bool& has_table) {
     const Statement version = prepare("PRAGMA user_version");
     if (!version || sqlite3_step(version.get()) != SQLITE_ROW) {
       return sqlite3_errcode(database_.get());
@@ -269,28 +388,80 @@ class StoreFile final : public StoreDisk {
           fmt::format("saved in layout {}, which this version of the game does not know", layout);
       return SQLITE_OK;
     }
-    const Statement tables = prepare("SELECT count(*) FROM sqlite_schema");
-    if (!tables || sqlite3_step(tables.get()) != SQLITE_ROW) {
-      return sqlite3_errcode(database_.get());
-    }
-    const int table_count = sqlite3_column_int(tables.get(), 0);
-    const Statement info = prepare("SELECT name, type, pk FROM pragma_table_info('store')");
-    if (!info) return sqlite3_errcode(database_.get());
-    std::vector<Column> columns;
+    // Lists the schema as the file holds it: an object that only a later SQLite understands would
+    // otherwise fail every statement, as if the file were damaged.
+    execute("PRAGMA writable_schema = ON");
+    const Statement objects = prepare("SELECT type, name, sql FROM sqlite_schema");
+    if (!objects) return sqlite3_errcode(database_.get());
+    std::string table;
+    std::string other;
     int code = SQLITE_OK;
-    while ((code = sqlite3_step(info.get())) == SQLITE_ROW) {
+    while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
+      const std::string type = text_in(objects.get(), 0);
+      const std::string name = text_in(objects.get(), 1);
+      // A row that does not declare what it names is damage, not another program's object.
+      if (!declares(objects.get())) return SQLITE_CORRUPT;
+      if (type == "table" && name == "store") {
+        has_table = true;
+        table = text_in(objects.get(), 2);
+      } else if (!(type == "table" && name.starts_with(kStatistics)) && other.empty()) {
+        other = fmt::format("{} {}", one_line(type), one_line(name));
+      }
+    }
+    execute("PRAGMA writable_schema = OFF");
+    if (code != SQLITE_DONE) return code;
+    // An empty file is a new store; the set-up makes the table.
+    if (!has_table && other.empty()) return SQLITE_OK;
+    if (!has_table) {
+      unknown = "holds other tables than the game's table store";
+    } else if (table != kTable) {
+      unknown = columns_differ();
+      if (unknown.empty()) {
+        unknown = fmt::format("its table store is declared as \"{}\", not as \"{}\"",
+                              one_line(table), kTable);
+      }
+    } else if (!other.empty()) {
+      unknown = fmt::format("holds the {} besides the game's table store", other);
+    }
+    return SQLITE_OK;
+  }
+
+  /// How the columns of the table store differ from the game's; empty if they do not.
+  std::string columns_differ() {
+    const Statement info = prepare("SELECT name, type, pk FROM pragma_table_info('store')");
+    std::vector<Column> columns;
+    while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
       columns.push_back(
           {text_in(info.get(), 0), text_in(info.get(), 1), sqlite3_column_int(info.get(), 2) != 0});
     }
-    if (code != SQLITE_DONE) return code;
-    // An empty file is a new store; kSetUp makes the table.
-    if (columns.empty() && table_count == 0) return SQLITE_OK;
-    if (columns.empty()) {
-      unknown = "holds other tables than the game's table store";
-    } else if (columns != kColumns) {
-      unknown = fmt::format("its table store is ({}), not ({})", listed(columns), listed(kColumns));
+    // A declaration that this SQLite cannot read has no columns to compare.
+    if (columns.empty() || columns == kColumns) return {};
+    return fmt::format("its table store is ({}), not ({})", one_line(listed(columns)),
+                       listed(kColumns));
+  }
+
+  /// Reads the rows whose names the catalogue has; leaves in `unknown` why there are far more rows
+  /// than a game writes, if there are.
+  int read(StoreValues& content, std::string& unknown, const KeyCatalogue& catalogue) {
+    const Statement rows = prepare("SELECT name, type, value FROM store");
+    if (!rows) return SQLITE_CORRUPT;
+    const std::size_t most = most_rows(catalogue);
+    std::size_t count = 0;
+    int code = SQLITE_OK;
+    while ((code = sqlite3_step(rows.get())) == SQLITE_ROW) {
+      if (++count > most) {
+        unknown = fmt::format("holds more than {} rows, far beyond the {} keys of a game", most,
+                              catalogue.size());
+        return SQLITE_OK;
+      }
+      // A row that no key names stays in the file, for the version of the game that wrote it.
+      std::string name = text_in(rows.get(), 0);
+      if (!catalogue.contains(name)) continue;
+      auto value = value_in(rows.get());
+      if (!value) return SQLITE_CORRUPT;
+      content.emplace(std::move(name), std::move(*value));
     }
-    return SQLITE_OK;
+    return code == SQLITE_DONE ? SQLITE_OK : code;
   }
 
   int write_in_transaction(const StoreValues& changes) {
@@ -314,18 +485,18 @@ class StoreFile final : public StoreDisk {
 
 }  // namespace
 
-base::Result<OpenedStore> open_store(const std::string& folder) {
+base::Result<OpenedStore> open_store(const std::string& folder, const KeyCatalogue& catalogue) {
   auto file = std::make_unique<StoreFile>(folder);
   if (const base::Status locked = file->lock(); !locked) return locked.error();
   OpenedStore opened;
   std::string unknown;
-  int code = file->load(opened.content, unknown);
+  int code = file->load(opened.content, unknown, catalogue);
   // A full or failing disk says nothing about the file, which then stays where it is.
   if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR) {
     const auto copy = file->move_aside();
     if (!copy) return copy.error();
     opened = {.damaged_copy = *copy};
-    code = file->load(opened.content, unknown);
+    code = file->load(opened.content, unknown, catalogue);
   }
   if (code != SQLITE_OK) return file->failure(code);
   // Probably left by a later version of the game, which the player may go back to: every save

@@ -1,6 +1,9 @@
 // The store's place on the disk: an SQLite file that one running game owns.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -9,6 +12,10 @@
 
 namespace tarnwick {
 
+/// Every name that the game keeps a value under, with the most bytes that its value takes. A store
+/// reads back only these, and one far larger than they can make is refused.
+using KeyCatalogue = std::map<std::string, std::size_t, std::less<>>;
+
 struct OpenedStore {
   std::unique_ptr<StoreDisk> disk;
   StoreValues content;
@@ -16,8 +23,9 @@ struct OpenedStore {
   std::string damaged_copy;
 };
 
-/// Opens or makes the store in `folder`. Fails if the folder cannot be written or another copy of
-/// the game has it open.
-base::Result<OpenedStore> open_store(const std::string& folder);
+/// Opens or makes the store in `folder`, with the values of the names in `catalogue`. Fails if the
+/// folder cannot be written, another copy of the game has it open, or the store is not one that
+/// this game writes; a store that is merely damaged is moved aside for an empty one.
+base::Result<OpenedStore> open_store(const std::string& folder, const KeyCatalogue& catalogue);
 
 }  // namespace tarnwick

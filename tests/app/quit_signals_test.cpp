@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "base/files.h"
+#include "core/key_catalogue.h"
 #include "core/keys.h"
 #include "platform/store_file.h"
 
@@ -89,7 +90,8 @@ TEST(QuitSignals, EndTheGameAsClosingItsWindowDoesWithTheLastFlush) {
   for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
     SCOPED_TRACE(strsignal(signal));
     const base::TemporaryFolder folder;
-    ASSERT_TRUE(open_store(folder.path())->disk->write({{"gold", 7}}, StoreDisk::Sync::kNow));
+    ASSERT_TRUE(open_store(folder.path(), key_catalogue())
+                    ->disk->write({{"gold", 7}}, StoreDisk::Sync::kNow));
 
     StartedGame game(folder.path());
     ASSERT_TRUE(game.await_first_frame());
@@ -97,7 +99,7 @@ TEST(QuitSignals, EndTheGameAsClosingItsWindowDoesWithTheLastFlush) {
     const int status = game.end(signal);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 
-    const auto store = open_store(folder.path());
+    const auto store = open_store(folder.path(), key_catalogue());
     ASSERT_TRUE(store) << store.error().message;
     EXPECT_EQ(store->content.at("gold"), StoreValue(7));
     EXPECT_TRUE(store->content.contains(std::string(key::bgmname.name())))

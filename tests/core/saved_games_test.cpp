@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -128,6 +129,13 @@ TEST(SaveSlots, EveryKeyComesBackFromTheStoreFileAfterARestart) {
   }
   EXPECT_TRUE(store.get(key::data_load));
   EXPECT_EQ(store.get(key::save_cnt), kSaveSlots);
+}
+
+TEST(SaveSlots, TheCountOfSavesStopsAtItsHighest) {
+  Store store;
+  store.set(key::save_cnt, std::numeric_limits<int>::max());
+  ASSERT_TRUE(save_to_slot(store, 1, kSaveTime));
+  EXPECT_EQ(store.get(key::save_cnt), std::numeric_limits<int>::max());
 }
 
 TEST(SaveSlots, AFailedSaveLeavesTheOldSlotEvenAfterTheDiskRecovers) {

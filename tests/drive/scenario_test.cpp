@@ -7,17 +7,17 @@ namespace {
 
 TEST(Scenario, AFailureEndsItsCaseOnlyAndNamesItsLine) {
   constexpr std::string_view kText = R"(case values
-set a 12   # a comment
-set b "x # \"y\""
-set c 0.5
+set gold 12   # a comment
+set text "x # \"y\""
+set gpsla 0.5
 restart
-expect a 12
-expect not b "x"
-expect c 0.5
-print b
+expect gold 12
+expect not text "x"
+expect gpsla 0.5
+print text
 case a new store
-expect a 12
-print a
+expect gold 12
+print gold
 case typing mistakes
 wait 1 2
 case no such button
@@ -31,8 +31,8 @@ enter developer-room)";
   Tally tally;
   run_scenario({"s", kText}, {.print = [&](std::string_view text) { output += text; }}, tally);
   EXPECT_EQ(output,
-            "b \"x # \"y\"\"\n"
-            "s:11: not so; found a is not set\n"
+            "text \"x # \"y\"\"\n"
+            "s:11: not so; found gold is not set\n"
             "s:14: \"2\" is too much\n"
             "s:16: 0 buttons none.png are visible\n"
             "s:21: sc_btn7.png is missing\n");

@@ -25,6 +25,26 @@ using testing::Pair;
 constexpr Key<int> kGold{"gold", {0, 9'999'999}};
 constexpr Key<int> kLevel = Key<int>("lv%d", 3, {1, 99}).followed_by("_save%d", 2);
 
+/// A number takes eight bytes, and the texts of these tests up to 5000.
+constexpr std::size_t kNumber = 8;
+constexpr std::size_t kLongestText = 5000;
+/// So many keys numbered from 0 are enough for the largest store of these tests.
+constexpr int kNumberedKeys = 2000;
+
+/// The names that these tests write.
+const KeyCatalogue& names() {
+  static const KeyCatalogue catalogue = [] {
+    KeyCatalogue names = {{"gold", kNumber},  {"lv3_save2", kNumber}, {"int", kNumber},
+                          {"bool", kNumber},  {"float", kNumber},     {"double", kNumber},
+                          {"round", kNumber}, {"text", kLongestText}};
+    for (int number = 0; number < kNumberedKeys; ++number) {
+      names.emplace(fmt::format("key{}", number), kNumber);
+    }
+    return names;
+  }();
+  return catalogue;
+}
+
 struct CountingDisk : StoreDisk {
   base::Status write(const StoreValues& changes, Sync) override {
     if (full) return base::Error{"full"};
@@ -76,6 +96,14 @@ TEST(Store, AStoredNumberReadsWithinItsKeysRange) {
   EXPECT_EQ(store.get(kCount), 50);
 }
 
+TEST(Store, ATextLongerThanItsKeyAllowsReadsAsTheFallback) {
+  CountingDisk disk;
+  constexpr Key<std::string> kMusic{"music", Length{5}};
+  const Store store({{"music", "field"}, {"sound", "fields"}}, disk);
+  EXPECT_EQ(store.get(kMusic, "0"), "field");
+  EXPECT_EQ(store.get(Key<std::string>{"sound", Length{5}}, "0"), "0");
+}
+
 TEST(Store, AFailedCommitChangesNothing) {
   CountingDisk disk;
   Store store({{"gold", 5}}, disk);
@@ -92,14 +120,14 @@ TEST(StoreFile, KeepsEveryTypeAndAdmitsOneGameAtATime) {
                               {"double", 141.123456789},
                               {"text", "ピーノ'"}};
   {
-    auto first = open_store(folder.path());
+    auto first = open_store(folder.path(), names());
     ASSERT_TRUE(first);
     ASSERT_TRUE(first->disk->write(values, StoreDisk::Sync::kLater));
-    const auto second = open_store(folder.path());
+    const auto second = open_store(folder.path(), names());
     ASSERT_FALSE(second);
     EXPECT_THAT(second.error().message, HasSubstr("already running"));
   }
-  EXPECT_EQ(open_store(folder.path())->content, values);
+  EXPECT_EQ(open_store(folder.path(), names())->content, values);
 }
 
 TEST(StoreFile, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {
@@ -107,7 +135,7 @@ TEST(StoreFile, AnUnreadableStoreIsMovedAsideAndNeverOverwritten) {
   std::map<std::string, std::string> kept;
   for (const std::string& junk : {std::string(5000, 'x'), std::string(5000, 'y')}) {
     ASSERT_TRUE(base::write_file(folder.path() / "store.sqlite", junk));
-    const auto opened = open_store(folder.path());
+    const auto opened = open_store(folder.path(), names());
     ASSERT_TRUE(opened);
     EXPECT_TRUE(opened->disk->write({{"gold", 1}}, StoreDisk::Sync::kNow));
     kept[opened->damaged_copy] = junk;
@@ -125,7 +153,7 @@ TEST(StoreFile, AKillAtAnyMomentLeavesTheLastCompleteFlush) {
     ASSERT_GE(writer, 0);
     if (writer == 0) {
       // Flushes that each change two keys together, as a save does, until it is killed.
-      auto opened = open_store(folder.path());
+      auto opened = open_store(folder.path(), names());
       if (!opened) _exit(1);
       for (int round = 1;; ++round) {
         const std::string text(round % 5000, 'x');
@@ -145,7 +173,7 @@ TEST(StoreFile, AKillAtAnyMomentLeavesTheLastCompleteFlush) {
     close(started[1]);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
 
-    const auto reopened = open_store(folder.path());
+    const auto reopened = open_store(folder.path(), names());
     ASSERT_TRUE(reopened);
     EXPECT_TRUE(reopened->damaged_copy.empty());
     const int round = std::get<int>(reopened->content.at("round"));
@@ -194,6 +222,32 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
       {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT, type INTEGER, value)"),
        "store is (name TEXT, type INTEGER, value), not"},
       {by_sql("ALTER TABLE store RENAME TO saves"), "holds other tables than the game's"},
+      // What a later version or a tool may add, which would change or fail every save.
+      {by_sql("CREATE UNIQUE INDEX one_each ON store (value)"),
+       "holds the index one_each besides the game's table store"},
+      {by_sql("CREATE INDEX lowered ON store (lower(name))"), "holds the index lowered besides"},
+      {by_sql("CREATE TRIGGER wipe AFTER INSERT ON store BEGIN DELETE FROM store; END"),
+       "holds the trigger wipe besides"},
+      {by_sql("CREATE VIEW names AS SELECT name FROM store"), "holds the view names besides"},
+      {by_sql("CREATE TABLE 'notes' (text)"), "holds the table notes besides"},
+      {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value, "
+              "CHECK (type < 4)) WITHOUT ROWID"),
+       "its table store is declared as \"CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, "
+       "value, CHECK (type < 4)) WITHOUT ROWID\", not as \"CREATE TABLE store (name TEXT PRIMARY "
+       "KEY, type INTEGER, value) WITHOUT ROWID\""},
+      {by_sql("ALTER TABLE store ADD COLUMN size GENERATED ALWAYS AS (length(value))"),
+       "its table store is declared as"},
+      // Syntax that only a later SQLite reads.
+      {by_sql("PRAGMA writable_schema = ON; INSERT INTO sqlite_schema VALUES ('view', 'later', "
+              "'later', 0, 'CREATE VIEW later AS SELECT group_concat(name ORDER BY name) FROM "
+              "store')"),
+       "holds the view later besides"},
+      // Far more than the game's keys can fill.
+      {by_sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 17000) "
+              "INSERT INTO store SELECT 'x' || i, 0, i FROM n"),
+       "holds more than 16064 rows, far beyond the 2008 keys of a game"},
+      {by_sql("INSERT INTO store VALUES ('text', 4, printf('%.*c', 10000000, 'x'))"),
+       "takes 9.6 MB with its log, far beyond the 8.3 MB that a game fills"},
       {[](const std::filesystem::path& path) {
          std::filesystem::remove(path);
          ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
@@ -203,11 +257,12 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
   for (const auto& [change, reason] : cases) {
     SCOPED_TRACE(reason);
     const base::TemporaryFolder folder;
-    ASSERT_TRUE(open_store(folder.path())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
+    ASSERT_TRUE(
+        open_store(folder.path(), names())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
     change(folder.path() / "store.sqlite");
     const auto before = files_in(folder.path());
     for (int start = 0; start < 2; ++start) {
-      const auto opened = open_store(folder.path());
+      const auto opened = open_store(folder.path(), names());
       ASSERT_FALSE(opened);
       EXPECT_THAT(opened.error().message, HasSubstr(reason));
       EXPECT_THAT(opened.error().message, HasSubstr("store.sqlite: "));
@@ -216,13 +271,29 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
   }
 }
 
+TEST(StoreFile, ReadsOnlyTheKeysOfTheCatalogueAndKeepsTheRestInTheFile) {
+  const base::TemporaryFolder folder;
+  ASSERT_TRUE(open_store(folder.path(), names())
+                  ->disk->write({{"gold", 12}, {"stranger", 3}}, StoreDisk::Sync::kNow));
+  {
+    const auto opened = open_store(folder.path(), names());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->content, (StoreValues{{"gold", 12}}));
+    ASSERT_TRUE(opened->disk->write({{"gold", 13}}, StoreDisk::Sync::kNow));
+  }
+  KeyCatalogue wider = names();
+  wider.emplace("stranger", kNumber);
+  EXPECT_EQ(open_store(folder.path(), wider)->content,
+            (StoreValues{{"gold", 13}, {"stranger", 3}}));
+}
+
 /// What opening the store in `folder` says to a process that may not write to `read_only`.
 void expect_refusal_when_read_only(const std::filesystem::path& folder,
                                    const std::filesystem::path& read_only, const char* reason) {
   EXPECT_EXIT(
       {
         lose_the_right_to_write(folder, read_only);
-        const auto opened = open_store(folder);
+        const auto opened = open_store(folder, names());
         std::fputs(opened ? "opened" : opened.error().message.c_str(), stderr);
         std::exit(0);
       },
@@ -233,7 +304,7 @@ TEST(StoreFile, AFolderThatCannotBeWrittenIsRefusedWithItsReasonAndLosesNothing)
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const base::TemporaryFolder folder;
   const StoreValues values = {{"gold", 12}, {"lv3_save2", 4}};
-  ASSERT_TRUE(open_store(folder.path())->disk->write(values, StoreDisk::Sync::kNow));
+  ASSERT_TRUE(open_store(folder.path(), names())->disk->write(values, StoreDisk::Sync::kNow));
   expect_refusal_when_read_only(folder.path(), folder.path(),
                                 "cannot save here: Permission denied");
   expect_refusal_when_read_only(folder.path(), folder.path() / "store.sqlite",
@@ -243,7 +314,7 @@ TEST(StoreFile, AFolderThatCannotBeWrittenIsRefusedWithItsReasonAndLosesNothing)
   expect_refusal_when_read_only(empty.path(), empty.path(), "cannot save here: Permission denied");
 
   std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_all);
-  const auto opened = open_store(folder.path());
+  const auto opened = open_store(folder.path(), names());
   ASSERT_TRUE(opened);
   EXPECT_EQ(opened->content, values);
   EXPECT_EQ(opened->damaged_copy, "");
@@ -254,7 +325,7 @@ TEST(StoreFile, OnAFullDiskAWriteFailsWholeAndTheNextSucceeds) {
   StoreValues many;
   for (int number = 0; number < 2000; ++number) many[fmt::format("key{}", number)] = number;
   {
-    auto opened = open_store(folder.path());
+    auto opened = open_store(folder.path(), names());
     ASSERT_TRUE(opened->disk->write({{"gold", 1}}, StoreDisk::Sync::kNow));
     {
       const FileSizeLimit full(1);
@@ -264,7 +335,7 @@ TEST(StoreFile, OnAFullDiskAWriteFailsWholeAndTheNextSucceeds) {
     }
     ASSERT_TRUE(opened->disk->write({{"gold", 2}}, StoreDisk::Sync::kNow));
   }
-  const auto opened = open_store(folder.path());
+  const auto opened = open_store(folder.path(), names());
   EXPECT_EQ(opened->content, (StoreValues{{"gold", 2}}));
   EXPECT_EQ(opened->damaged_copy, "");
 }
@@ -273,7 +344,7 @@ TEST(StoreFile, ADamagedFileOpensAsItIsOrIsKeptAsideByteForByte) {
   const base::TemporaryFolder made;
   StoreValues values;
   for (int number = 0; number < 300; ++number) values[fmt::format("key{}", number)] = number;
-  ASSERT_TRUE(open_store(made.path())->disk->write(values, StoreDisk::Sync::kNow));
+  ASSERT_TRUE(open_store(made.path(), names())->disk->write(values, StoreDisk::Sync::kNow));
   const std::string sound = *base::read_file(made.path() / "store.sqlite");
 
   base::Random random(21);
@@ -284,7 +355,7 @@ TEST(StoreFile, ADamagedFileOpensAsItIsOrIsKeptAsideByteForByte) {
     const base::TemporaryFolder folder;
     const std::string damaged = mutated(sound, random);
     ASSERT_TRUE(base::write_file(folder.path() / "store.sqlite", damaged));
-    const auto opened = open_store(folder.path());
+    const auto opened = open_store(folder.path(), names());
     ASSERT_TRUE(opened) << opened.error().message;
     EXPECT_TRUE(opened->disk->write({{"gold", 1}}, StoreDisk::Sync::kNow));
     if (opened->damaged_copy.empty()) continue;

@@ -17,6 +17,8 @@ Condition key_condition(Words& words, const Store& store) {
     // Any number that the store holds, as it holds it.
     if constexpr (Numeric<Compared>) {
       return store.get(Key<Compared>(name, kAnyValue<Compared>)) == static_cast<Compared>(expected);
+    } else if constexpr (std::same_as<Compared, std::string>) {
+      return store.get(Key<Compared>(name, kAnyLength)) == expected;
     } else {
       return store.get(Key<Compared>(name)) == static_cast<Compared>(expected);
     }

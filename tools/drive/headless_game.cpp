@@ -2,9 +2,9 @@
 
 #include "base/files.h"
 #include "core/common_data.h"
+#include "core/key_catalogue.h"
 #include "core/keys.h"
 #include "engine/draw/offscreen.h"
-#include "platform/store_file.h"
 
 namespace drive {
 namespace {
@@ -31,10 +31,14 @@ void HeadlessGame::restart() {
   audio.stop_music();
   audio.stop_voice();
   if (data_folder_.empty()) {
+    // A real store would not read such a name back, and the game would lose its value.
+    for (const auto& [name, value] : disk.content) {
+      if (!key_catalogue().contains(name)) throw Failure(name + " is no key of the catalogue");
+    }
     store = Store(disk.content, disk);
   } else {
     real_disk_.reset();
-    auto opened = open_store(data_folder_);
+    auto opened = open_store(data_folder_, key_catalogue());
     if (!opened) throw Failure(opened.error().message);
     real_disk_ = std::move(opened->disk);
     store = Store(std::move(opened->content), *real_disk_);

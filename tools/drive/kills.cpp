@@ -15,10 +15,10 @@
 #include "base/files.h"
 #include "base/random.h"
 #include "core/common_data.h"
+#include "core/key_catalogue.h"
 #include "core/keys.h"
 #include "core/slot_keys.h"
 #include "drive/headless_game.h"
-#include "platform/store_file.h"
 
 extern char** environ;
 
@@ -172,7 +172,7 @@ void kill_while_saving(const KillOptions& options, Tally& tally) {
       for (const int save : game.kill()) saved_in.at(slot_of(save)) = last_save = save;
       if (!game.killed()) throw Failure("the game ended before it was killed");
 
-      auto opened = open_store(folder.path());
+      auto opened = open_store(folder.path(), key_catalogue());
       if (!opened) throw Failure(opened.error().message);
       if (!opened->damaged_copy.empty()) throw Failure("the store was damaged");
       const Store store(std::move(opened->content), *opened->disk);

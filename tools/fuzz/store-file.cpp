@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/files.h"
-#include "platform/store_file.h"
+#include "core/key_catalogue.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   if (!base::write_file(file, input)) std::abort();
 
-  auto opened = open_store(folder.string());
+  auto opened = open_store(folder.string(), key_catalogue());
   if (!opened) {
     if (bytes_of(file) != input) std::abort();
     return 0;

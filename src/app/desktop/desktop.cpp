@@ -12,6 +12,7 @@
 #include "app/desktop/frame_loop.h"
 #include "app/desktop/game_window.h"
 #include "app/desktop/quit_signals.h"
+#include "core/key_catalogue.h"
 #include "platform/mixer_audio.h"
 #include "platform/store_file.h"
 
@@ -25,7 +26,7 @@ base::Status play(const DesktopOptions& options) {
 
   const std::string folder =
       options.data_folder.empty() ? default_data_folder() : options.data_folder;
-  auto opened = open_store(folder);
+  auto opened = open_store(folder, key_catalogue());
   if (!opened) return opened.error();
   Store store(std::move(opened->content), *opened->disk);
 

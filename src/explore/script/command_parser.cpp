@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "core/key_catalogue.h"
 #include "core/places.h"
 #include "scripts/dungeon/treasure.h"
 
@@ -39,6 +40,13 @@ class Words {
   }
 
   std::string text() { return std::string(word()); }
+
+  /// The name of a store key, which the store must read back after a restart.
+  std::string key() {
+    std::string name = text();
+    if (!key_catalogue().contains(name)) fail(fmt::format("{} is no key of the game", name));
+    return name;
+  }
   int number() { return line_.to_int(word()); }
   Character character() { return tarnwick::character(number()); }
 
@@ -216,8 +224,8 @@ constexpr Verb kVerbs[] = {
     {"sound",       [](Words& in) { in.emit(Sound{in.text()}); }},
     {"music",       [](Words& in) { in.emit(parse_music(in)); }},
     {"story",       [](Words& in) { in.emit(Story{in.number()}); }},
-    {"set",         [](Words& in) { in.emit(SetKey{in.text(), in.number(), false}); }},
-    {"add",         [](Words& in) { in.emit(SetKey{in.text(), in.number(), true}); }},
+    {"set",         [](Words& in) { in.emit(SetKey{in.key(), in.number(), false}); }},
+    {"add",         [](Words& in) { in.emit(SetKey{in.key(), in.number(), true}); }},
     {"party",       [](Words& in) { in.emit(parse_party(in)); }},
     {"give",        [](Words& in) { in.emit(Give{in.number()}); }},
     {"rest",        [](Words& in) { in.emit(Rest{}); }},
