@@ -203,8 +203,8 @@ base::Result<StoreValues> read_slots(std::string_view document, const Store& ins
     if (played) {
       if (const auto fault = misplaced_game(restored, slot, router)) {
         refusal = Refusal::kOutOfRange;
-        return base::Error{fmt::format("the backup has slot {} where it cannot be played: {}",
-                                       slot, *fault)};
+        return base::Error{
+            fmt::format("the backup has slot {} where it cannot be played: {}", slot, *fault)};
       }
     }
     holds_a_game = holds_a_game || played;

@@ -32,7 +32,8 @@ class Router {
   /// Why the map scene that a loaded game enters would not show its party where it was saved: an
   /// entry (`key::start_pos`) that is not one of the map `key::lastmap`, or a leader (`key::posx`,
   /// `key::posy`) who does not stand on a walkable tile of that map as its layout is at the game's
-  /// story. `game` holds the game as loading its slot leaves it. None for a place that can be played.
+  /// story. `game` holds the game as loading its slot leaves it. None for a place that can be
+  /// played.
   [[nodiscard]] virtual std::optional<std::string> saved_place_fault(const Store& game) const = 0;
 };
 

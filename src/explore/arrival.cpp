@@ -67,8 +67,7 @@ std::optional<std::string> saved_place_fault(const Store& game, engine::Assets& 
   const MapPoint leader{game.get(key::posx), game.get(key::posy)};
   if (!on_grid(leader)) return fmt::format("({}, {}) is between tiles", leader.x, leader.y);
   if (assets.tile_map(layout->tiles)->blocks(kWallLayer, to_vec(leader))) {
-    return fmt::format("({}, {}) is a wall of {}, or beyond it", leader.x, leader.y,
-                       layout->tiles);
+    return fmt::format("({}, {}) is a wall of {}, or beyond it", leader.x, leader.y, layout->tiles);
   }
   return std::nullopt;
 }
