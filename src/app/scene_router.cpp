@@ -3,6 +3,7 @@
 #include "battle/battle.h"
 #include "core/game.h"
 #include "engine/scene.h"
+#include "explore/arrival.h"
 #include "explore/dungeon/dungeon_scene.h"
 #include "explore/field/field_scene.h"
 #include "explore/map_tables.h"
@@ -55,6 +56,10 @@ void SceneRouter::go(SceneId scene, engine::Fade fade) {
 
 bool SceneRouter::has_entry(MapKind kind, int entry) const {
   return map_tables(kind).find_entry(entry) != nullptr;
+}
+
+std::optional<std::string> SceneRouter::saved_place_fault(const Store& game) const {
+  return tarnwick::saved_place_fault(game, game_.director.assets());
 }
 
 }  // namespace tarnwick

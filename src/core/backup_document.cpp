@@ -157,8 +157,16 @@ std::array<SavedKeys, kSaveSlots> members_by_slot() {
   return slots;
 }
 
-base::Result<StoreValues> read_slots(std::string_view document, const Router& router,
-                                     Refusal& refusal) {
+/// The installation with the document's slots in place of its own, to ask what Continue would.
+Store with_slots(const Store& installation, const StoreValues& slots) {
+  Store store;
+  for (const auto& [name, value] : installation.snapshot()) store.set_value(name, value);
+  for (const auto& [name, value] : slots) store.set_value(name, value);
+  return store;
+}
+
+base::Result<StoreValues> read_slots(std::string_view document, const Store& installation,
+                                     const Router& router, Refusal& refusal) {
   refusal = Refusal::kUnreadable;
   const auto root = nlohmann::json::parse(document, nullptr, /*allow_exceptions=*/false);
   if (!root.is_object()) return base::Error{"the backup is no JSON object"};
@@ -175,6 +183,7 @@ base::Result<StoreValues> read_slots(std::string_view document, const Router& ro
     values.emplace(name, *value);
   }
 
+  const Store restored = with_slots(installation, values);
   bool holds_a_game = false;
   int slot = 0;
   for (const SavedKeys& members : members_by_slot()) {
@@ -191,12 +200,12 @@ base::Result<StoreValues> read_slots(std::string_view document, const Router& ro
     }
     const bool played = number(values, key::story_flg, slot) != 0;
     // Continue would refuse such a slot, and the slot that it replaced would be lost.
-    const int map = number(values, key::lastmap, slot);
-    const int entry = number(values, key::start_pos, slot);
-    if (played && !router.has_entry(map_kind(map), entry)) {
-      refusal = Refusal::kOutOfRange;
-      return base::Error{
-          fmt::format("the backup has slot {} at entry {}, which map {} lacks", slot, entry, map)};
+    if (played) {
+      if (const auto fault = misplaced_game(restored, slot, router)) {
+        refusal = Refusal::kOutOfRange;
+        return base::Error{
+            fmt::format("the backup has slot {} where it cannot be played: {}", slot, *fault)};
+      }
     }
     holds_a_game = holds_a_game || played;
   }
@@ -223,7 +232,7 @@ std::string write_backup_document(const Store& store, int number) {
 BackupRestore restore_backup_document(Store& store, std::string_view document,
                                       const Router& router) {
   Refusal refusal = Refusal::kNone;
-  base::Result<StoreValues> changes = read_slots(document, router, refusal);
+  base::Result<StoreValues> changes = read_slots(document, store, router, refusal);
   if (!changes) return {refusal, changes.error().message};
 
   // On a fresh installation no new game has written what a loaded one needs outside its slot.

@@ -23,7 +23,7 @@ struct [[nodiscard]] BackupRestore {
     kNone,
     /// No JSON object, a member missing or of the wrong type, a party that nobody can lead.
     kUnreadable,
-    /// A value outside its key's range, or a saved game at an entry that no map has.
+    /// A value outside its key's range, or a saved game at a place that Continue would refuse.
     kOutOfRange,
     /// Every slot of the document is empty, which would leave no game to continue.
     kNoSavedGame,
@@ -39,10 +39,10 @@ struct [[nodiscard]] BackupRestore {
 };
 
 /// Replaces the three slots in one transaction. A text that is not a whole, sound document, one
-/// with a value out of its key's range or a saved game that Continue would refuse, as it starts at
-/// an entry that `router` does not know, and one that holds no saved game change nothing. A slot
-/// of the document whose members are all 0 was never saved, and is taken as such. The running
-/// game is left alone.
+/// with a value out of its key's range or a saved game that Continue would refuse, as `router`
+/// finds its party at no place of its map (`misplaced_game`), and one that holds no saved game
+/// change nothing. A slot of the document whose members are all 0 was never saved, and is taken as
+/// such. The running game is left alone.
 BackupRestore restore_backup_document(Store& store, std::string_view document,
                                       const Router& router);
 

@@ -93,18 +93,11 @@ bool Common_data::data_save(int slot) const {
 }
 
 Common_data::SlotState Common_data::slot_state(int slot) const {
-  if (const auto fault = unplayable_value(game_.store, slot)) {
-    base::log_warning("slot {} cannot be loaded: {}", slot, *fault);
-    return SlotState::kDamaged;
+  const SlotCheck check = check_slot(game_.store, slot, game_.router);
+  if (check.state == SlotState::kDamaged) {
+    base::log_warning("slot {} cannot be loaded: {}", slot, check.fault);
   }
-  const auto saved = [&](const Key<int>& live) {
-    return game_.store.get(key::in_slot(live, slot));
-  };
-  if (saved(key::story_flg) == 0) return SlotState::kEmpty;
-  if (!game_.router.has_entry(map_kind(saved(key::lastmap)), saved(key::start_pos))) {
-    return SlotState::kDamaged;
-  }
-  return SlotState::kPlayable;
+  return check.state;
 }
 
 bool Common_data::data_load(int slot) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/backup_document.h"
+#include "core/save_slots.h"
 #include "core/types.h"
 
 namespace tarnwick {
@@ -49,20 +50,12 @@ class Common_data {
   void newgame_dataset() const;
   /// Saves the game into a slot. False when it did not reach the disk; the slot is then unchanged.
   [[nodiscard]] bool data_save(int slot) const;
-  /// What a slot holds, as far as loading it goes.
-  enum class SlotState {
-    /// Never saved, or saved before the story began.
-    kEmpty,
-    kPlayable,
-    /// A game at an entry, or with a number, that the game does not have.
-    kDamaged,
-  };
+  using SlotState = tarnwick::SlotState;
 
   /// Loads a slot and fades to its map. False, with nothing changed, when it cannot be played.
   [[nodiscard]] bool data_load(int slot) const;
+  /// See `check_slot`; the log says why a slot is damaged.
   [[nodiscard]] SlotState slot_state(int slot) const;
-  /// Whether a slot holds a game past its opening, at an entry that exists, with nothing out of
-  /// range that has no nearest value.
   [[nodiscard]] bool can_load(int slot) const { return slot_state(slot) == SlotState::kPlayable; }
 
   /// The three slots as the document that the backup server keeps under `number`.

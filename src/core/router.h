@@ -1,10 +1,15 @@
 // The way from any scene to any other.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "core/types.h"
 #include "engine/director.h"
 
 namespace tarnwick {
+
+class Store;
 
 enum class SceneId { kTitle, kTown, kDungeon, kField, kBattle, kQuiz, kDeveloperRoom, kTestMap };
 
@@ -23,6 +28,13 @@ class Router {
 
   /// Whether a map scene can start at that entry number.
   [[nodiscard]] virtual bool has_entry(MapKind kind, int entry) const = 0;
+
+  /// Why the map scene that a loaded game enters would not show its party where it was saved: an
+  /// entry (`key::start_pos`) that is not one of the map `key::lastmap`, or a leader (`key::posx`,
+  /// `key::posy`) who does not stand on a walkable tile of that map as its layout is at the game's
+  /// story. `game` holds the game as loading its slot leaves it. None for a place that can be
+  /// played.
+  [[nodiscard]] virtual std::optional<std::string> saved_place_fault(const Store& game) const = 0;
 };
 
 }  // namespace tarnwick

@@ -82,6 +82,23 @@ void load_from_slot(Store& store, int slot) {
   store.set(key::bgmname, "");
 }
 
+std::optional<std::string> misplaced_game(const Store& store, int slot, const Router& router) {
+  // Loading changes the running game, so it is done on a copy of the installation.
+  Store loaded;
+  for (const auto& [name, value] : store.snapshot()) loaded.set_value(name, value);
+  load_from_slot(loaded, slot);
+  return router.saved_place_fault(loaded);
+}
+
+SlotCheck check_slot(const Store& store, int slot, const Router& router) {
+  if (auto fault = unplayable_value(store, slot)) return {SlotState::kDamaged, std::move(*fault)};
+  if (store.get(key::in_slot(key::story_flg, slot)) == 0) return {SlotState::kEmpty};
+  if (auto fault = misplaced_game(store, slot, router)) {
+    return {SlotState::kDamaged, std::move(*fault)};
+  }
+  return {SlotState::kPlayable};
+}
+
 std::optional<std::string> unplayable_value(const Store& store, int slot) {
   for (const SavedKey& key : saved::all()) {
     const auto fault = std::visit(
@@ -108,10 +125,12 @@ SavedKeys slot_stamp(int slot) {
           key::min_save(slot)};
 }
 
-SlotSummary summarize_slot(const Store& store, int slot) {
+SlotSummary summarize_slot(const Store& store, int slot, const Router& router) {
+  if (check_slot(store, slot, router).state == SlotState::kEmpty) {
+    return {.place = catalogue_text(kEmptySlotText).in(store)};
+  }
   const auto saved = [&](const Key<int>& live) { return store.get(key::in_slot(live, slot)); };
   const int map = saved(key::lastmap);
-  if (map == 0) return {.place = catalogue_text(kEmptySlotText).in(store)};
 
   const int level = saved(key::lv(character(saved(key::member_at(1)))));
   return {

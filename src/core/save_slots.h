@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/result.h"
+#include "core/router.h"
 #include "core/slot_keys.h"
 
 namespace tarnwick {
@@ -23,12 +24,36 @@ void load_from_slot(Store& store, int slot);
 /// slot whose every such number is one that the game has. A slot with one cannot be loaded.
 [[nodiscard]] std::optional<std::string> unplayable_value(const Store& store, int slot);
 
+/// Why Continue could not show a slot's game where it was saved, as the map scene would build it
+/// (see `Router::saved_place_fault`); none when it can. Only a slot that was played is asked.
+[[nodiscard]] std::optional<std::string> misplaced_game(const Store& store, int slot,
+                                                        const Router& router);
+
+/// What a slot holds, as far as loading it goes. The lists of slots and Continue both go by it.
+enum class SlotState {
+  /// Never saved, or saved before the story began.
+  kEmpty,
+  kPlayable,
+  /// A game at a place, or with a number, that the game does not have.
+  kDamaged,
+};
+
+struct SlotCheck {
+  SlotState state = SlotState::kEmpty;
+  /// What is wrong with a damaged slot, as one line for the log.
+  std::string fault;
+};
+
+/// Whether a slot holds a game past its opening, with nothing out of range that has no nearest
+/// value, whose party stands where it was saved.
+[[nodiscard]] SlotCheck check_slot(const Store& store, int slot, const Router& router);
+
 /// The year, month, day, hour and minute of a slot's save.
 [[nodiscard]] SavedKeys slot_stamp(int slot);
 
 /// What a list of slots shows of one, in the current language.
 struct SlotSummary {
-  /// The name of the map, or the text for an empty slot.
+  /// The name of the map (empty for a map without one), or the text for an empty slot.
   std::string place;
   /// "2021/01/03 09:05"; empty for an empty slot.
   std::string time;
@@ -36,7 +61,8 @@ struct SlotSummary {
   std::string level;
 };
 
-[[nodiscard]] SlotSummary summarize_slot(const Store& store, int slot);
+/// A damaged slot shows what it holds, so that nobody takes it for an empty one.
+[[nodiscard]] SlotSummary summarize_slot(const Store& store, int slot, const Router& router);
 
 /// Brings slots written by earlier versions of the game up to date.
 struct VersionUp {

@@ -43,6 +43,11 @@ struct MapPoint {
   friend constexpr bool operator==(MapPoint, MapPoint) = default;
 };
 
+/// Whether a character can stand there: at x = 24 + 48 i, y = 48 j, the middle of a tile's foot.
+[[nodiscard]] constexpr bool on_grid(MapPoint point) {
+  return (point.x - kTileSize / 2) % kTileSize == 0 && point.y % kTileSize == 0;
+}
+
 /// The place `tiles` tiles from `from`; `from` itself for no direction.
 [[nodiscard]] constexpr MapPoint stepped(MapPoint from, Direction direction, int tiles = 1) {
   const int distance = tiles * kTileSize;

@@ -3,8 +3,18 @@
 #include <fmt/core.h>
 
 #include "core/keys.h"
+#include "engine/assets.h"
+#include "engine/tmx.h"
+#include "explore/walker.h"
 
 namespace tarnwick {
+namespace {
+
+Situation situation_at(const MapEntry& entry, int number, const Store& store) {
+  return {entry.map, entry.area, number, store.get(key::story_flg), &store};
+}
+
+}  // namespace
 
 Arrival take_arrival(Store& store, MapKind kind) {
   const bool from_save = store.get(key::data_load);
@@ -16,7 +26,7 @@ Arrival take_arrival(Store& store, MapKind kind) {
   if (!entry) {
     throw base::DataError(fmt::format("{}entries.tsv has no entry {}", data_folder(kind), number));
   }
-  const Situation now{entry->map, entry->area, number, store.get(key::story_flg), &store};
+  const Situation now = situation_at(*entry, number, store);
   Arrival arrival{now, tables.find_layout(now), entry->start, frame::first(entry->facing)};
   if (!arrival.layout) entry->line.fail(fmt::format("no layout at story {}", now.story));
 
@@ -36,6 +46,30 @@ Arrival take_arrival(Store& store, MapKind kind) {
     store.set(key::gps_load, false);
   }
   return arrival;
+}
+
+std::optional<std::string> saved_place_fault(const Store& game, engine::Assets& assets) {
+  const int map = game.get(key::lastmap);
+  const MapKind kind = map_kind(map);
+  const int number = game.get(key::start_pos);
+  const MapTables& tables = map_tables(kind);
+  const MapEntry* entry = tables.find_entry(number);
+  if (!entry) return fmt::format("{}entries.tsv has no entry {}", data_folder(kind), number);
+  // The scene is chosen by the map and built from the entry; only a save made there has both.
+  if (entry->map != map) {
+    return fmt::format("entry {} leads to map {}, not to map {}", number, entry->map, map);
+  }
+  const Situation now = situation_at(*entry, number, game);
+  const MapLayout* layout = tables.find_layout(now);
+  if (!layout) return fmt::format("map {} has no layout at story {}", map, now.story);
+
+  // Steps keep the leader where he is between tiles, and exits and events wait on the tiles.
+  const MapPoint leader{game.get(key::posx), game.get(key::posy)};
+  if (!on_grid(leader)) return fmt::format("({}, {}) is between tiles", leader.x, leader.y);
+  if (assets.tile_map(layout->tiles)->blocks(kWallLayer, to_vec(leader))) {
+    return fmt::format("({}, {}) is a wall of {}, or beyond it", leader.x, leader.y, layout->tiles);
+  }
+  return std::nullopt;
 }
 
 }  // namespace tarnwick

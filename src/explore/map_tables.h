@@ -39,9 +39,12 @@ struct MapRow {
   [[nodiscard]] bool marks_stage(int story) const;
 };
 
+/// The layer of a layout's tile map whose tiles block the way.
+inline constexpr std::string_view kWallLayer = "meta";
+
 /// A row of layouts.tsv.
 struct MapLayout : MapRow {
-  std::string tiles;  ///< The tile map; its layer "meta" blocks the way.
+  std::string tiles;  ///< The tile map; its layer `kWallLayer` blocks the way.
   std::string cover;  ///< The tile map drawn above the party, or empty.
 };
 

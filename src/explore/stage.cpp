@@ -21,7 +21,6 @@ constexpr int kMarkerZ = 11;
 /// A chest is half as tall as a walker, and is drawn this much lower to stand on the same tile.
 constexpr int kChestDrop = 20;
 
-constexpr std::string_view kWallLayer = "meta";
 constexpr std::string_view kClosedChest = "takara1.png";
 constexpr std::string_view kOpenChest = "takara2.png";
 

@@ -81,9 +81,9 @@ void Newgame::build_menu_pages() {
 void Newgame::build_slot_page() {
   pages_.slots = &ui::add_hidden(*this);
   for (int slot = 1; slot <= kSaveSlots; ++slot) {
-    slot_rows_.push_back(
-        &pages_.slots->add<ui::SlotRow>({360, kFirstSlotY - (slot - 1) * kSlotPitch}, game_.store,
-                                        slot, kSlotLettering, [this, slot] { PushLoad(slot); }));
+    slot_rows_.push_back(&pages_.slots->add<ui::SlotRow>(
+        {360, kFirstSlotY - (slot - 1) * kSlotPitch}, game_.store, game_.router, slot,
+        kSlotLettering, [this, slot] { PushLoad(slot); }));
   }
   ui::add_button(*pages_.slots, {130, 55}, "btn_modoru", [this] { modoru(); });
 }

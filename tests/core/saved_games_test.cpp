@@ -48,6 +48,9 @@ void scramble(Store& store, int seed) {
 struct EveryEntry final : Router {
   void go(SceneId /*scene*/, engine::Fade /*fade*/) override {}
   [[nodiscard]] bool has_entry(MapKind /*kind*/, int /*entry*/) const override { return true; }
+  [[nodiscard]] std::optional<std::string> saved_place_fault(const Store& /*game*/) const override {
+    return std::nullopt;
+  }
 };
 
 std::vector<StoreValue> live_game(const Store& store) {
@@ -200,12 +203,13 @@ TEST(SaveSlots, SummariesShowPlaceTimeAndTheLeadersLevel) {
   Store store;
   start_new_game(store);
   store.set(key::english, 1);
+  store.set(key::story_flg, 5);
   store.set(key::lastmap, 102);
   store.set(key::member_at(1), number_of(kKaito));
   ASSERT_TRUE(save_to_slot(store, 3, kSaveTime));
-  EXPECT_THAT(summarize_slot(store, 3),
+  EXPECT_THAT(summarize_slot(store, 3, EveryEntry()),
               testing::FieldsAre("Watanoha Forest", "2021/01/03 09:05", "20"));
-  EXPECT_THAT(summarize_slot(store, 1), testing::FieldsAre("No Save", "", ""));
+  EXPECT_THAT(summarize_slot(store, 1, EveryEntry()), testing::FieldsAre("No Save", "", ""));
 }
 
 TEST(SaveSlots, TheMigrationRunsOnceAndOnlyAtTheTopLevel) {

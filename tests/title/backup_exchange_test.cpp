@@ -25,6 +25,11 @@ class BackupExchangeTest : public TitleFixture {
     player.settings.voice_server = server.address();
     player.new_game();
     store.set(key::story_flg, 4);
+    // At the entry of Fish Harbor.
+    store.set(key::lastmap, 3);
+    store.set(key::start_pos, 150);
+    store.set(key::posx, 888);
+    store.set(key::posy, 1104);
     EXPECT_TRUE(Common_data(player.game()).data_save(1));
   }
 
@@ -87,6 +92,14 @@ TEST_F(BackupExchangeTest, ADocumentOutOfRangeOrWithoutAGameIsRefusedAndStaysOnT
       {changed({{"story_flg_save1", 98}}), "cannot use"},
       // Within the range of entries, but no map has it: Continue would refuse the slot.
       {changed({{"start_pos_save1", 4444}}), "cannot use"},
+      // A map that is not the entry's, or none.
+      {changed({{"lastmap_save1", 1}}), "cannot use"},
+      {changed({{"lastmap_save1", 0}}), "cannot use"},
+      // Within the range of positions, but beyond the map, on a wall, or between two tiles.
+      {changed({{"posx_save1", 6144}, {"posy_save1", 6144}}), "cannot use"},
+      {changed({{"posx_save1", 0}, {"posy_save1", 0}}), "cannot use"},
+      {changed({{"posx_save1", 1320}, {"posy_save1", 1440}}), "cannot use"},
+      {changed({{"posx_save1", 889}}), "cannot use"},
       {write_backup_document(Store(), 1), "no saved game"},
   };
   const StoreValues before = store.snapshot();

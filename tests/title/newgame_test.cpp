@@ -14,14 +14,14 @@ namespace {
 class NewgameTest : public TitleFixture {
  protected:
   /// Saves a game with 777 money and one sword into slot 2, and launches the game again.
-  void save_and_restart(int story, int map, int entry) {
+  void save_and_restart(int story, int map, int entry, MapPoint position = kSavedTile) {
     player.new_game();
     add_to_bag(store, 142);
     store.set(key::story_flg, story);
     store.set(key::lastmap, map);
     store.set(key::start_pos, entry);
-    store.set(key::posx, kSavedTile.x);
-    store.set(key::posy, kSavedTile.y);
+    store.set(key::posx, position.x);
+    store.set(key::posy, position.y);
     store.set(key::gold, 777);
     ASSERT_TRUE(Common_data(player.game()).data_save(2));
     store.set(key::gold, 1);
@@ -37,32 +37,69 @@ class NewgameTest : public TitleFixture {
 };
 
 TEST_F(NewgameTest, ContinueEntersTheSavedPlace) {
-  const std::tuple<int, int, SceneId> places[] = {
-      {3, 150, SceneId::kTown}, {102, 200, SceneId::kDungeon}, {401, 1, SceneId::kField}};
-  for (const auto& [map, entry, scene] : places) {
-    save_and_restart(5, map, entry);
+  const std::tuple<int, int, MapPoint, SceneId> places[] = {
+      {3, 150, kSavedTile, SceneId::kTown},
+      {102, 200, {2040, 912}, SceneId::kDungeon},
+      {401, 1, {1416, 2208}, SceneId::kField}};
+  for (const auto& [map, entry, tile, scene] : places) {
+    save_and_restart(5, map, entry, tile);
     player.push("title_continue.png");
     player.push("save_btn.png", 2);
     EXPECT_TRUE(player.buttons().empty());
     player.wait(0.6);
     ASSERT_EQ(player.scene_id(), scene);
-    EXPECT_EQ(player.leader(), kSavedTile);
+    EXPECT_EQ(player.leader(), tile);
     EXPECT_EQ(store.get(key::gold), 777);
     EXPECT_EQ(store.get(key::msize), 26);
   }
 }
 
-TEST_F(NewgameTest, ASlotAtStoryZeroOrAtAnUnknownEntryIsRefused) {
-  for (const auto& [story, entry, damaged] : {std::tuple{0, 150, false}, {5, 4444, true}}) {
-    save_and_restart(story, 3, entry);
+TEST_F(NewgameTest, TheListShowsAsEmptyWhatContinueTakesForEmpty) {
+  struct Case {
+    int story;
+    int map;
+    int entry;
+    bool listed;
+    bool damaged;
+  };
+  const Case cases[] = {
+      // Saved before the story began.
+      {0, 3, 150, false, false},
+      // At an entry that no map has.
+      {5, 3, 4444, true, true},
+      // A map of no entry, or another map than its entry's: neither can say where the party is.
+      {6, 0, 150, true, true},
+      {6, 1, 150, true, true},
+  };
+  for (const Case& slot : cases) {
+    save_and_restart(slot.story, slot.map, slot.entry);
+    player.device.alerts.clear();
+    player.push("title_continue.png");
+    // Slots 1 and 3 were never saved.
+    EXPECT_EQ(player.labels("No Save").size(), slot.listed ? 2U : 3U) << slot.map;
+    player.push("save_btn.png", 2);
+    player.wait(1);
+    EXPECT_EQ(player.audio.effects.back(), "se_return.mp3");
+    EXPECT_EQ(player.scene_id(), SceneId::kTitle) << slot.map;
+    EXPECT_EQ(store.get(key::gold), 1);
+    EXPECT_EQ(player.device.alerts.size(), slot.damaged ? 1U : 0U) << slot.entry;
+  }
+}
+
+TEST_F(NewgameTest, ASlotWhoseLeaderStandsWhereNobodyCanIsRefusedWithAMessageAndKept) {
+  // Beyond the map, below its first row, on a wall within it, and between two tiles.
+  const MapPoint places[] = {{6144, 6144}, {0, 0}, {1320, 1440}, {1225, 1440}, {1224, 1441}};
+  for (const MapPoint place : places) {
+    save_and_restart(5, 3, 150, place);
     player.device.alerts.clear();
     player.push("title_continue.png");
     player.push("save_btn.png", 2);
     player.wait(1);
-    EXPECT_EQ(player.audio.effects.back(), "se_return.mp3");
-    EXPECT_TRUE(player.sees_text("Fish Harbor"));
+    EXPECT_EQ(player.scene_id(), SceneId::kTitle) << place.x << ", " << place.y;
+    ASSERT_EQ(player.device.alerts.size(), 1U);
+    EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr("damaged"));
+    EXPECT_EQ(store.get(key::in_slot(key::posx, 2)), place.x);
     EXPECT_EQ(store.get(key::gold), 1);
-    EXPECT_EQ(player.device.alerts.size(), damaged ? 1U : 0U) << entry;
   }
 }
 

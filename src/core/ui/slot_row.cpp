@@ -20,10 +20,11 @@ engine::Label& add_line(engine::Node& row, engine::Vec2 foot) {
 
 }  // namespace
 
-SlotRow::SlotRow(engine::Node& parent, const Store& store, int slot, Lettering lettering,
-                 engine::Callback on_press)
+SlotRow::SlotRow(engine::Node& parent, const Store& store, const Router& router, int slot,
+                 Lettering lettering, engine::Callback on_press)
     : Button(parent, "save_btn.png", "save_btn_pushed.png", std::move(on_press)),
       store_(store),
+      router_(router),
       slot_(slot),
       place_(add_line(*this, {lettering.left, kPlaceFoot})),
       time_(add_line(*this, {lettering.left, kTimeFoot})),
@@ -32,7 +33,7 @@ SlotRow::SlotRow(engine::Node& parent, const Store& store, int slot, Lettering l
 }
 
 void SlotRow::refresh() {
-  const SlotSummary summary = summarize_slot(store_, slot_);
+  const SlotSummary summary = summarize_slot(store_, slot_, router_);
   place_.set_text(summary.place);
   time_.set_text(summary.time);
   level_.set_text(summary.level);

@@ -1,6 +1,7 @@
 // A save slot as a button, on the title and on the menu's save page.
 #pragma once
 
+#include "core/router.h"
 #include "engine/button.h"
 #include "engine/label.h"
 #include "platform/store.h"
@@ -14,14 +15,16 @@ class SlotRow : public engine::Button {
     int level_size;
   };
 
-  SlotRow(engine::Node& parent, const Store& store, int slot, Lettering lettering,
-          engine::Callback on_press);
+  /// `router` tells the places that a slot can be continued at from the others.
+  SlotRow(engine::Node& parent, const Store& store, const Router& router, int slot,
+          Lettering lettering, engine::Callback on_press);
 
   /// Shows the slot's place, time and level as they are now, in the current language.
   void refresh();
 
  private:
   const Store& store_;
+  const Router& router_;
   int slot_;
   engine::Label& place_;
   engine::Label& time_;

@@ -30,8 +30,8 @@ void SavePage::PushSave(std::string_view message) {
   auto& band = content_.add<engine::Sprite>({360, 1000}, "battle_mes_window2.png");
   ui::add_label(band, {}, message, ui::one_line(26, 580, engine::Align::kCentre));
   for (int slot = 1; slot <= kSaveSlots; ++slot) {
-    content_.add<ui::SlotRow>({360, kFirstSlotY - (slot - 1) * kSlotPitch}, store(), slot,
-                              kSlotLettering, sounding([this, slot] { PushSave2(slot); }));
+    content_.add<ui::SlotRow>({360, kFirstSlotY - (slot - 1) * kSlotPitch}, store(), game().router,
+                              slot, kSlotLettering, sounding([this, slot] { PushSave2(slot); }));
   }
 }
 
