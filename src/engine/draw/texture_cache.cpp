@@ -106,7 +106,9 @@ TextureCache::Pixels::Pixels(Surface picture) : surface(std::move(picture)) {
   if (!surface) return;
   const int columns = cells_in(surface->w);
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {  // Without alpha.
-    entry = {nullptr, {0, 0, surface->w, surface->h}, columns,
+    entry = {nullptr,
+             {0, 0, surface->w, surface->h},
+             columns,
              std::vector<bool>(static_cast<size_t>(columns) * cells_in(surface->h), true)};
     return;
   }
