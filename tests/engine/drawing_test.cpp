@@ -51,6 +51,7 @@ class Drawing : public Stage {
     return screen_.repainted();
   }
   [[nodiscard]] size_t strokes_drawn() const { return screen_.strokes_drawn(); }
+  [[nodiscard]] bool holds_underlay() const { return screen_.holds_underlay(); }
 
   /// The pixels of a square from the bottom left, as the last frame left them and as a screen
   /// that has drawn nothing before would show them.
@@ -108,6 +109,18 @@ TEST_F(Drawing, AClearMarginABarAndAScrollViewEachShowOnlyTheirPart) {
               ElementsAre(kBlack, kGreen, kBlue, kBlack));
   EXPECT_THAT((std::vector{pixel(49, 149), pixel(50, 149), pixel(49, 150)}),
               ElementsAre(kRed, kBlack, kBlack));
+}
+
+TEST_F(Drawing, APictureWithoutAlphaShowsItsColoursToTheLastRow) {
+  // Taller than the rows converted at a time, and not a multiple of them.
+  write_picture("pictures/photo.png", 90, 70, {kRed, kGreen, kBlue});
+  const Surface picture(IMG_Load((folder.path() / "pictures/photo.png").c_str()));
+  const Surface plain(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGB24, 0));
+  ASSERT_EQ(IMG_SavePNG(plain.get(), (folder.path() / "pictures/photo.png").c_str()), 0);
+  scene().add<ColorLayer>({0, 0, -1}, Color{255, 255, 255});
+  scene().add<Sprite>({45, 35}, "photo.png");
+  EXPECT_THAT((std::vector{pixel(0, 0), pixel(45, 34), pixel(89, 69), pixel(90, 69)}),
+              ElementsAre(kRed, kGreen, kBlue, (Color{255, 255, 255})));
 }
 
 TEST_F(Drawing, AMenuCentresItsRowWithPaddingBetweenEdges) {
@@ -281,6 +294,40 @@ TEST_F(Drawing, AnAnimationThatGrowsDrawsOnlyItselfOnceItsAreaIsKept) {
     EXPECT_TRUE(kept == fresh) << picture;
   }
   EXPECT_EQ(strokes_drawn(), 1);
+}
+
+TEST_F(Drawing, OnlyAnAnimationHoldsWhatLiesUnderIt) {
+  auto& animation = animation_over_a_still_scene().animation;
+  EXPECT_FALSE(holds_underlay());
+  for (const std::string picture : {"red.png", "green.png"}) {
+    animation.set_picture(picture);
+    draw_frame();
+  }
+  EXPECT_TRUE(holds_underlay());
+  stand_still();
+  EXPECT_FALSE(holds_underlay());
+  // Made again for the next animation, with what lies under it now.
+  animation.set_picture("red.png");
+  draw_frame();
+  animation.set_picture("green.png");
+  draw_frame();
+  EXPECT_TRUE(holds_underlay());
+  const auto [kept, fresh] = kept_and_fresh(200);
+  EXPECT_TRUE(kept == fresh);
+}
+
+TEST_F(Drawing, ABackdropWithOnePictureIsDrawnAgainRatherThanKept) {
+  scene().add<ColorLayer>({0, 0, -1}, kBlue);
+  scene().add<Sprite>({100, 100}, "red.png");
+  auto& animation = scene().add<Sprite>({100, 100, 2}, "green.png");
+  animation.set_opacity(0.5);
+  for (const std::string picture : {"red.png", "green.png", "red.png"}) {
+    animation.set_picture(picture);
+    draw_frame();
+  }
+  EXPECT_FALSE(holds_underlay());
+  const auto [kept, fresh] = kept_and_fresh(200);
+  EXPECT_TRUE(kept == fresh);
 }
 
 TEST_F(Drawing, OnlyAChangeOnScreenMakesANewFrame) {

@@ -44,6 +44,17 @@ bool has_graphics_device() {
                              [](const char* path) { return access(path, F_OK) == 0; });
 }
 
+[[nodiscard]] bool is_software(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// Whether pixels of `format` lie in memory as the screen's do, but for the alpha, which a window
+/// ignores: then the screen is stretched into them as if they were its own format.
+[[nodiscard]] bool shares_screen_layout(const SDL_PixelFormat& format) {
+  return format.format == SDL_PIXELFORMAT_ARGB8888 || format.format == SDL_PIXELFORMAT_RGB888;
+}
+
 }  // namespace
 
 base::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::Assets& assets,
@@ -68,7 +79,11 @@ base::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::Assets& asset
   if (!window) return failure(SDL_GetError());
   engine::Renderer renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE));
   if (!renderer) return failure(SDL_GetError());
-  SDL_RenderSetVSync(renderer.get(), 1);
+  if (is_software(*renderer)) {
+    renderer.reset();  // The window's pixels are drawn into without it.
+  } else {
+    SDL_RenderSetVSync(renderer.get(), 1);
+  }
   // Keys are keys until a text box asks for letters; otherwise an input method would eat them.
   SDL_StopTextInput();
   return std::make_unique<GameWindow>(std::move(window), std::move(renderer), assets);
@@ -76,11 +91,15 @@ base::Result<std::unique_ptr<GameWindow>> GameWindow::open(engine::Assets& asset
 
 GameWindow::GameWindow(engine::Window window, engine::Renderer renderer, engine::Assets& assets)
     : window_(std::move(window)),
-      renderer_(std::move(renderer)),
-      frame_(engine::make_screen_texture(*renderer_)),
+      screen_(renderer ? nullptr : engine::make_surface(kScreenWidth, kScreenHeight)),
+      renderer_(renderer ? std::move(renderer)
+                         : engine::Renderer(SDL_CreateSoftwareRenderer(screen_.get()))),
+      frame_(screen_ ? nullptr : engine::make_screen_texture(*renderer_)),
       painter_(*renderer_, assets),
       polls_for_events_(draws_into_memory()) {
-  SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
+  if (frame_) SDL_SetTextureScaleMode(frame_.get(), SDL_ScaleModeLinear);
+  // Copied as it stands where the window's pixels have another layout.
+  if (screen_) SDL_SetSurfaceBlendMode(screen_.get(), SDL_BLENDMODE_NONE);
 }
 
 bool GameWindow::wait_for_event(SDL_Event& event, int milliseconds) const {
@@ -100,6 +119,10 @@ void GameWindow::show(engine::Canvas canvas) {
   if (shown_ == canvas) return;
   shown_ = std::move(canvas);
   SDL_Renderer* renderer = renderer_.get();
+  if (screen_) {
+    painter_.paint(*shown_);
+    return present_screen();
+  }
   SDL_SetRenderTarget(renderer, frame_.get());
   painter_.paint(*shown_);
   SDL_SetRenderTarget(renderer, nullptr);
@@ -112,6 +135,22 @@ void GameWindow::show(engine::Canvas canvas) {
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, frame_.get(), nullptr, &box);
   SDL_RenderPresent(renderer);
+}
+
+void GameWindow::present_screen() {
+  SDL_Surface* window = SDL_GetWindowSurface(window_.get());
+  if (!window) return;
+  SDL_Rect box = letterbox(window->w, window->h);
+  SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  if (shares_screen_layout(*window->format)) {
+    const engine::Surface pixels(SDL_CreateRGBSurfaceWithFormatFrom(
+        window->pixels, window->w, window->h, SDL_BITSPERPIXEL(screen_->format->format),
+        window->pitch, screen_->format->format));
+    if (pixels) SDL_SoftStretchLinear(screen_.get(), nullptr, pixels.get(), &box);
+  } else {
+    SDL_BlitScaled(screen_.get(), nullptr, window, &box);
+  }
+  SDL_UpdateWindowSurface(window_.get());
 }
 
 engine::Vec2 GameWindow::to_design(int x, int y) const {

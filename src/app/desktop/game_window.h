@@ -14,6 +14,7 @@ namespace tarnwick {
 class GameWindow {
  public:
   static base::Result<std::unique_ptr<GameWindow>> open(engine::Assets& assets, bool fullscreen);
+  /// Without a renderer, SDL's software one draws into `screen_`.
   GameWindow(engine::Window window, engine::Renderer renderer, engine::Assets& assets);
 
   /// Draws nothing if the canvas equals the last one.
@@ -33,9 +34,18 @@ class GameWindow {
   [[nodiscard]] engine::Vec2 to_design(int x, int y) const;
 
  private:
+  /// Stretches the screen in memory into the window's own pixels.
+  void present_screen();
+
   engine::Window window_;
+  /// With SDL's software renderer, frames are drawn into this screen in memory and stretched
+  /// straight into the window's pixels. The renderer's own scaled copy would pass through a
+  /// buffer of the window's size on every frame, as the window's pixels have no alpha.
+  engine::Surface screen_;
+  /// The window's renderer, or the software one of `screen_`.
   engine::Renderer renderer_;
-  /// Frames are drawn at the design size and scaled whole, so that tiles show no seams.
+  /// Frames are drawn at the design size and scaled whole, so that tiles show no seams. Null
+  /// with `screen_`.
   engine::Texture frame_;
   engine::Painter painter_;
   std::optional<engine::Canvas> shown_;

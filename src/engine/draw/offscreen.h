@@ -22,6 +22,7 @@ class Offscreen {
   /// In square pixels, what the last frame drew again: none of it if nothing changed.
   [[nodiscard]] float repainted() const { return painter_.repainted(); }
   [[nodiscard]] size_t strokes_drawn() const { return painter_.strokes_drawn(); }
+  [[nodiscard]] bool holds_underlay() const { return painter_.holds_underlay(); }
   /// Of the last frame drawn, counted from the bottom left.
   [[nodiscard]] Color pixel(int x, int y) const;
   base::Status save_png(const std::string& path) const;

@@ -52,8 +52,9 @@ Rect bounds(const Rect& one, const Rect& other) {
 }
 
 /// A lone first stroke, the cleared screen or a picture that fills it, is drawn as fast as it is
-/// copied back.
-constexpr size_t kFewestKept = 2;
+/// copied back; with one picture in front of it, as the title's logo under its splash, only a
+/// little slower, which is not worth a screen's worth of memory.
+constexpr size_t kFewestKept = 3;
 
 /// What is drawn first when no picture fills the screen.
 Stroke cleared_screen() { return {Fill{kBlack}, kScreen, kScreen, 1}; }
@@ -115,12 +116,18 @@ std::vector<Rect> changed_areas(std::span<const Stroke> before, std::span<const 
 Painter::Painter(SDL_Renderer& renderer, Assets& assets)
     : renderer_(renderer), assets_(assets), textures_(renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+  keeps_underlays_ =
+      SDL_GetRendererInfo(&renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool Painter::has_underlay() {
+  if (!underlay_.pixels && keeps_underlays_) {
     underlay_.pixels.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
                                              kScreenHeight));
     SDL_SetTextureBlendMode(underlay_.pixels.get(), SDL_BLENDMODE_NONE);
   }
+  return underlay_.pixels != nullptr;
 }
 
 void Painter::paint(const Canvas& canvas) {
@@ -144,7 +151,7 @@ void Painter::paint(const Canvas& canvas) {
   if (underlay_.strokes > unchanged) underlay_ = {std::move(underlay_.pixels)};
   // The strokes in front of those that stay are likely to change again in the next frame.
   Underneath underneath = Underneath::kDraw;
-  if (underlay_.pixels && underlay_.areas.empty() && unchanged >= kFewestKept) {
+  if (underlay_.areas.empty() && unchanged >= kFewestKept && has_underlay()) {
     underlay_.strokes = unchanged;
     underneath = unchanged == shown_.size() ? Underneath::kKeepShown : Underneath::kKeepDrawn;
   }

@@ -26,16 +26,24 @@ class Painter {
   /// Draws the next canvas whole, as the target no longer holds what this painter drew into it.
   void forget_shown() {
     shown_.clear();
-    underlay_ = {std::move(underlay_.pixels)};
+    underlay_ = {};
   }
-  /// Forgets the pictures that the last canvas did not show, as the screen is to stand still.
-  void stand_still() { textures_.drop_unshown(); }
+  /// Forgets the pictures that the last canvas did not show, and what lay under an animation, as
+  /// the screen is to stand still.
+  void stand_still() {
+    underlay_ = {};
+    textures_.drop_unshown();
+  }
+  /// Whether the painter holds the pixels under an animation, a screen's worth of memory.
+  [[nodiscard]] bool holds_underlay() const { return underlay_.pixels != nullptr; }
 
  private:
   /// The pixels that the first strokes of a frame leave in some areas, so that while they stay the
   /// same, as under an animation, only what lies in front of them is drawn again.
   struct Underlay {
-    Texture pixels;  ///< Null unless the renderer draws in memory, where reading back is cheap.
+    /// Made when an animation first needs it, and let go when the screen stands still, so that a
+    /// still scene does not hold a screen's worth of pixels that nothing reads.
+    Texture pixels;
     size_t strokes = 0;
     std::vector<Rect> areas;
   };
@@ -48,6 +56,8 @@ class Painter {
   };
 
   [[nodiscard]] bool hides_all(const Stroke& stroke);
+  /// Whether the underlay is there, made now if need be.
+  [[nodiscard]] bool has_underlay();
   void draw_area(std::span<const Stroke> frame, const Rect& area, Underneath underneath);
   void keep_underlay(const Rect& area);
   // Each draws the part of its stroke within `clip`, which the renderer's clip also holds.
@@ -63,6 +73,8 @@ class Painter {
   TextureCache textures_;
   /// What the target shows: the strokes of the last frame from the first that is drawn at all.
   std::vector<Stroke> shown_;
+  /// Only a renderer that draws in memory keeps an underlay, as only there reading back is cheap.
+  bool keeps_underlays_ = false;
   Underlay underlay_;
   float repainted_ = 0;
   size_t strokes_drawn_ = 0;

@@ -15,6 +15,8 @@ namespace {
 /// Holds a map's tiles, people and portraits, or a battle with its longest effect.
 constexpr size_t kBudgetBytes = size_t{32} << 20;
 constexpr size_t kMostSpares = 2;
+/// How many rows of a picture without alpha are converted at a time as it is uploaded.
+constexpr int kRowsConverted = 32;
 constexpr int kBytesPerPixel = 4;
 constexpr int kAlphaShift = 24;
 constexpr Uint32 kOpaque = 255;
@@ -64,20 +66,53 @@ std::vector<bool> find_opaque_cells(const SDL_Surface& picture) {
   return opaque;
 }
 
+/// A picture that is wholly opaque as it is decoded, such as a photograph.
+[[nodiscard]] bool lacks_alpha(SDL_Surface& picture) {
+  const SDL_PixelFormat& format = *picture.format;
+  return format.Amask == 0 && !SDL_ISPIXELFORMAT_INDEXED(format.format) &&
+         SDL_HasColorKey(&picture) == SDL_FALSE;
+}
+
+/// In the screen's format, except a picture without alpha: that is converted only as it is
+/// uploaded, a few rows at a time. A whole converted copy beside the decoded one would leave,
+/// once freed, a hole in the heap where the texture, a little larger, does not fit, and so a
+/// screen-sized picture would cost the memory of three.
 Surface decode(const std::string& path) {
-  const Surface file(IMG_Load(path.c_str()));
+  Surface file(IMG_Load(path.c_str()));
   if (!file) {
     base::log_warning("{}: {}", path, IMG_GetError());
     return nullptr;
   }
+  if (file->format->format == SDL_PIXELFORMAT_ARGB8888 || lacks_alpha(*file)) return file;
   return Surface(SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+}
+
+/// Fills a texture of the screen's format with an opaque picture of another.
+void upload_converted(SDL_Texture& texture, const SDL_Surface& picture) {
+  const int pitch = picture.w * kBytesPerPixel;
+  std::vector<Uint32> rows(static_cast<size_t>(picture.w) * kRowsConverted);
+  for (int y = 0; y < picture.h; y += kRowsConverted) {
+    const SDL_Rect band{0, y, picture.w, std::min(kRowsConverted, picture.h - y)};
+    SDL_ConvertPixels(band.w, band.h, picture.format->format,
+                      static_cast<const Uint8*>(picture.pixels) + ptrdiff_t{y} * picture.pitch,
+                      picture.pitch, SDL_PIXELFORMAT_ARGB8888, rows.data(), pitch);
+    SDL_UpdateTexture(&texture, &band, rows.data(), pitch);
+  }
 }
 
 }  // namespace
 
 TextureCache::Pixels::Pixels(Surface picture) : surface(std::move(picture)) {
   if (!surface) return;
-  entry = {nullptr, inked_area(*surface), cells_in(surface->w), find_opaque_cells(*surface)};
+  const int columns = cells_in(surface->w);
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {  // Without alpha.
+    entry = {nullptr,
+             {0, 0, surface->w, surface->h},
+             columns,
+             std::vector<bool>(static_cast<size_t>(columns) * cells_in(surface->h), true)};
+    return;
+  }
+  entry = {nullptr, inked_area(*surface), columns, find_opaque_cells(*surface)};
 }
 
 TextureCache::TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {
@@ -189,7 +224,11 @@ TextureCache::Entry TextureCache::upload(Pixels pixels) {
   }
   if (!texture) return {};
   const SDL_Surface& picture = *pixels.surface;
-  SDL_UpdateTexture(texture.get(), nullptr, &row_of(picture, area.y)[area.x], picture.pitch);
+  if (picture.format->format == SDL_PIXELFORMAT_ARGB8888) {
+    SDL_UpdateTexture(texture.get(), nullptr, &row_of(picture, area.y)[area.x], picture.pitch);
+  } else {
+    upload_converted(*texture, picture);
+  }
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   pixels.entry.texture = std::move(texture);
   return std::move(pixels.entry);
