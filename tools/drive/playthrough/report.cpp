@@ -64,7 +64,9 @@ std::string columns(std::string_view name, const StageRecord& stage) {
       kColumns, name, stage.level, stage.money, stage.steps, fights.size() + stage.bosses.size(),
       stage.extra_fights, stage.defeats(), fmt::format("{:.1f}", stage.minutes),
       fights.empty() ? "-" : fmt::format("{:.1f}", mean(fights, &BattleResult::rounds)),
-      fights.empty() ? "-" : percent(mean(fights, &BattleResult::damage_taken)));
+      // To a tenth, since the whole game's share is held to a whole percent.
+      fights.empty() ? "-"
+                     : fmt::format("{:.1f}%", 100 * mean(fights, &BattleResult::damage_taken)));
 }
 
 }  // namespace
