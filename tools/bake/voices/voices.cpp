@@ -35,12 +35,22 @@ std::uint64_t fingerprint(const Pack& pack) {
 
 void write_pack(const Pack& pack, const Speech& speech, const std::filesystem::path& path) {
   create_directories(path.parent_path());
+  int open_error = 0;
   std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-      zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr), zip_discard);
+      zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &open_error), zip_discard);
+  if (archive == nullptr) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, open_error);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw base::DataError(fmt::format("{}: cannot be written ({})", path.string(), reason));
+  }
+  // Says why, so that a failure that comes only now and then can be told apart.
   const auto require = [&](bool done) {
-    if (!done) throw base::DataError(fmt::format("{}: cannot be written", path.string()));
+    if (done) return;
+    throw base::DataError(
+        fmt::format("{}: cannot be written ({})", path.string(), zip_strerror(archive.get())));
   };
-  require(archive != nullptr);
 
   std::list<std::string> clips;  // libzip reads them only when the archive is closed.
   for (const auto& [id, utterance] : pack) {
