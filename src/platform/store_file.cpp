@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/text.h"
+
 namespace tarnwick {
 namespace {
 
@@ -42,7 +44,7 @@ constexpr std::size_t kRowOverhead = 16;
 /// The log grows to SQLite's checkpoint of 1000 pages of 4 KB and one transaction beyond, before
 /// it starts again from its beginning; it keeps the size that it reached. Twice that is room.
 constexpr std::uintmax_t kLogRoom = std::uintmax_t{2} * 1000 * 4096;
-/// A name or reason quoted in a message is cut to this many bytes.
+/// A name or reason quoted in a message is cut to this many characters.
 constexpr std::size_t kLongestQuote = 200;
 constexpr double kBytesPerMegabyte = 1 << 20;
 
@@ -138,22 +140,8 @@ std::uintmax_t most_bytes(const KeyCatalogue& catalogue) {
   return filled * kRoom + kLogRoom;
 }
 
-/// `text` on one line, and cut short, for a message that quotes what a file holds.
-std::string one_line(std::string_view text) {
-  std::string line;
-  for (const char letter : text.substr(0, kLongestQuote)) {
-    line += static_cast<unsigned char>(letter) < ' ' ? ' ' : letter;
-  }
-  // A letter of several bytes is cut whole.
-  if (text.size() > kLongestQuote) {
-    while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0U) == 0x80U) {
-      line.pop_back();
-    }
-    if (!line.empty() && static_cast<unsigned char>(line.back()) >= 0xC0U) line.pop_back();
-    line += "...";
-  }
-  return line;
-}
+/// What a file holds, as a message may quote it: escaped and cut short.
+std::string shown(std::string_view text) { return base::printable(text, kLongestQuote); }
 
 /// SQL's names and keywords are the same in either case.
 std::string lowered(std::string text) {
@@ -405,7 +393,7 @@ class StoreFile final : public StoreDisk {
         has_table = true;
         table = text_in(objects.get(), 2);
       } else if (!(type == "table" && name.starts_with(kStatistics)) && other.empty()) {
-        other = fmt::format("{} {}", one_line(type), one_line(name));
+        other = fmt::format("{} {}", shown(type), shown(name));
       }
     }
     execute("PRAGMA writable_schema = OFF");
@@ -417,8 +405,8 @@ class StoreFile final : public StoreDisk {
     } else if (table != kTable) {
       unknown = columns_differ();
       if (unknown.empty()) {
-        unknown = fmt::format("its table store is declared as \"{}\", not as \"{}\"",
-                              one_line(table), kTable);
+        unknown = fmt::format("its table store is declared as \"{}\", not as \"{}\"", shown(table),
+                              kTable);
       }
     } else if (!other.empty()) {
       unknown = fmt::format("holds the {} besides the game's table store", other);
@@ -436,7 +424,7 @@ class StoreFile final : public StoreDisk {
     }
     // A declaration that this SQLite cannot read has no columns to compare.
     if (columns.empty() || columns == kColumns) return {};
-    return fmt::format("its table store is ({}), not ({})", one_line(listed(columns)),
+    return fmt::format("its table store is ({}), not ({})", shown(listed(columns)),
                        listed(kColumns));
   }
 
