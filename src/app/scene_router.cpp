@@ -1,5 +1,6 @@
 #include "app/scene_router.h"
 
+#include "base/log.h"
 #include "battle/battle.h"
 #include "core/game.h"
 #include "engine/scene.h"
@@ -50,7 +51,19 @@ std::unique_ptr<engine::Scene> build(SceneId scene, Game& game) {
 void SceneRouter::go(SceneId scene, engine::Fade fade) {
   game_.map.clear();
   game_.hud.clear();
-  game_.director.replace_scene(build(scene, game_), fade);
+  std::unique_ptr<engine::Scene> next;
+  try {
+    next = build(scene, game_);
+  } catch (const base::DataError& error) {
+    // The store names a place or a thing that the tables lack: however the game came there, it is
+    // damaged, and not a reason to end the program. The slots stay as they are.
+    if (scene == SceneId::kTitle) throw;
+    base::log_warning("the game cannot go on: {}", error.what());
+    alert_damaged_game(game_);
+    scene = SceneId::kTitle;
+    next = build(scene, game_);
+  }
+  game_.director.replace_scene(std::move(next), fade);
   current_ = scene;
 }
 
@@ -58,8 +71,8 @@ bool SceneRouter::has_entry(MapKind kind, int entry) const {
   return map_tables(kind).find_entry(entry) != nullptr;
 }
 
-std::optional<std::string> SceneRouter::saved_place_fault(const Store& game) const {
-  return tarnwick::saved_place_fault(game, game_.director.assets());
+std::optional<std::string> SceneRouter::saved_place_fault(const Store& store, int slot) const {
+  return tarnwick::saved_place_fault(store, slot, game_.director.assets());
 }
 
 }  // namespace tarnwick

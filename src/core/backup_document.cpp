@@ -201,7 +201,7 @@ base::Result<StoreValues> read_slots(std::string_view document, const Store& ins
     const bool played = number(values, key::story_flg, slot) != 0;
     // Continue would refuse such a slot, and the slot that it replaced would be lost.
     if (played) {
-      if (const auto fault = misplaced_game(restored, slot, router)) {
+      if (const auto fault = router.saved_place_fault(restored, slot)) {
         refusal = Refusal::kOutOfRange;
         return base::Error{
             fmt::format("the backup has slot {} where it cannot be played: {}", slot, *fault)};

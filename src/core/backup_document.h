@@ -40,9 +40,9 @@ struct [[nodiscard]] BackupRestore {
 
 /// Replaces the three slots in one transaction. A text that is not a whole, sound document, one
 /// with a value out of its key's range or a saved game that Continue would refuse, as `router`
-/// finds its party at no place of its map (`misplaced_game`), and one that holds no saved game
-/// change nothing. A slot of the document whose members are all 0 was never saved, and is taken as
-/// such. The running game is left alone.
+/// finds its party, or its way back, at no place of its map (`Router::saved_place_fault`), and one
+/// that holds no saved game change nothing. A slot of the document whose members are all 0 was
+/// never saved, and is taken as such. The running game is left alone.
 BackupRestore restore_backup_document(Store& store, std::string_view document,
                                       const Router& router);
 

@@ -29,12 +29,15 @@ class Router {
   /// Whether a map scene can start at that entry number.
   [[nodiscard]] virtual bool has_entry(MapKind kind, int entry) const = 0;
 
-  /// Why the map scene that a loaded game enters would not show its party where it was saved: an
-  /// entry (`key::start_pos`) that is not one of the map `key::lastmap`, or a leader (`key::posx`,
-  /// `key::posy`) who does not stand on a walkable tile of that map as its layout is at the game's
-  /// story. `game` holds the game as loading its slot leaves it. None for a place that can be
-  /// played.
-  [[nodiscard]] virtual std::optional<std::string> saved_place_fault(const Store& game) const = 0;
+  /// Why the map scene that the game of `slot` enters on loading would not show its party where
+  /// it was saved: an entry (`key::start_pos`) that is not one of the map `key::lastmap`, or a
+  /// leader (`key::posx`, `key::posy`) who does not stand on a walkable tile of that map as its
+  /// layout is at the game's story. A game saved on a map whose way out leads back where the party
+  /// came from is held to the same for that way back (`key::gps_lastmap`, `key::gps_spos`,
+  /// `key::gps_posx`, `key::gps_posy`). Everything is read from the slot's copies, as loading it
+  /// would leave them. None for a place that can be played.
+  [[nodiscard]] virtual std::optional<std::string> saved_place_fault(const Store& store,
+                                                                     int slot) const = 0;
 };
 
 }  // namespace tarnwick

@@ -82,18 +82,10 @@ void load_from_slot(Store& store, int slot) {
   store.set(key::bgmname, "");
 }
 
-std::optional<std::string> misplaced_game(const Store& store, int slot, const Router& router) {
-  // Loading changes the running game, so it is done on a copy of the installation.
-  Store loaded;
-  for (const auto& [name, value] : store.snapshot()) loaded.set_value(name, value);
-  load_from_slot(loaded, slot);
-  return router.saved_place_fault(loaded);
-}
-
 SlotCheck check_slot(const Store& store, int slot, const Router& router) {
   if (auto fault = unplayable_value(store, slot)) return {SlotState::kDamaged, std::move(*fault)};
   if (store.get(key::in_slot(key::story_flg, slot)) == 0) return {SlotState::kEmpty};
-  if (auto fault = misplaced_game(store, slot, router)) {
+  if (auto fault = router.saved_place_fault(store, slot)) {
     return {SlotState::kDamaged, std::move(*fault)};
   }
   return {SlotState::kPlayable};

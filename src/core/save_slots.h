@@ -24,11 +24,6 @@ void load_from_slot(Store& store, int slot);
 /// slot whose every such number is one that the game has. A slot with one cannot be loaded.
 [[nodiscard]] std::optional<std::string> unplayable_value(const Store& store, int slot);
 
-/// Why Continue could not show a slot's game where it was saved, as the map scene would build it
-/// (see `Router::saved_place_fault`); none when it can. Only a slot that was played is asked.
-[[nodiscard]] std::optional<std::string> misplaced_game(const Store& store, int slot,
-                                                        const Router& router);
-
 /// What a slot holds, as far as loading it goes. The lists of slots and Continue both go by it.
 enum class SlotState {
   /// Never saved, or saved before the story began.
@@ -45,7 +40,7 @@ struct SlotCheck {
 };
 
 /// Whether a slot holds a game past its opening, with nothing out of range that has no nearest
-/// value, whose party stands where it was saved.
+/// value, whose party stands where it was saved (`Router::saved_place_fault`).
 [[nodiscard]] SlotCheck check_slot(const Store& store, int slot, const Router& router);
 
 /// The year, month, day, hour and minute of a slot's save.

@@ -1,5 +1,7 @@
 #include "core/slot_keys.h"
 
+#include <unordered_map>
+
 #include "base/table.h"
 #include "core/bag.h"
 #include "core/keys.h"
@@ -117,6 +119,19 @@ const SavedKeys& all() {
     return list;
   }();
   return keys;
+}
+
+const SavedKey* find(std::string_view name) {
+  static const auto by_name = [] {
+    std::unordered_map<std::string_view, const SavedKey*> keys;
+    // The names are held in the keys of `all`, which live for ever.
+    for (const SavedKey& key : all()) {
+      keys.emplace(std::visit([](const KeyName& typed) { return typed.name(); }, key), &key);
+    }
+    return keys;
+  }();
+  const auto found = by_name.find(name);
+  return found == by_name.end() ? nullptr : found->second;
 }
 
 }  // namespace saved

@@ -43,5 +43,8 @@ inline constexpr int kCharacters = 7;
 /// All of the above, for every character.
 [[nodiscard]] const SavedKeys& all();
 
+/// The saved key of that name; null for a key that slots do not copy.
+[[nodiscard]] const SavedKey* find(std::string_view name);
+
 }  // namespace saved
 }  // namespace tarnwick

@@ -79,6 +79,12 @@ std::shared_ptr<const TileMapData> Assets::tile_map(std::string_view name) {
   return std::make_shared<TileMapData>();
 }
 
+const TileMask& Assets::tile_mask(std::string_view map, std::string_view layer) {
+  std::string name = fmt::format("{}/{}", map, layer);
+  if (const auto known = tile_masks_.find(name); known != tile_masks_.end()) return known->second;
+  return tile_masks_.try_emplace(std::move(name), *tile_map(map), layer).first->second;
+}
+
 const std::optional<std::string>& Assets::sound(std::string_view name) {
   if (const auto known = sounds_.find(name); known != sounds_.end()) return known->second;
   std::optional<std::string>& entry = sounds_[std::string(name)];

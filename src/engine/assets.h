@@ -10,11 +10,11 @@
 #include <string_view>
 
 #include "engine/geometry.h"
+#include "engine/tmx.h"
 
 namespace engine {
 
 class Typeface;
-struct TileMapData;
 
 struct Picture {
   std::string path;
@@ -35,6 +35,9 @@ class Assets {
   [[nodiscard]] const Picture* picture(std::string_view name);
   /// The map; an empty one, all wall, if it is missing or damaged.
   [[nodiscard]] std::shared_ptr<const TileMapData> tile_map(std::string_view name);
+  /// One layer of the map, as `tile_map` gives it, which lives as long as this object: read once,
+  /// however often a place on it is asked after.
+  [[nodiscard]] const TileMask& tile_mask(std::string_view map, std::string_view layer);
   /// The sound's path, unless it is missing.
   [[nodiscard]] const std::optional<std::string>& sound(std::string_view name);
   [[nodiscard]] Typeface& typeface();
@@ -50,6 +53,8 @@ class Assets {
   std::function<std::string_view()> language_;
   std::map<std::string, std::optional<Picture>> pictures_;  ///< By path below pictures/.
   std::map<std::string, std::optional<std::string>, std::less<>> sounds_;
+  /// By the map's name and the layer's, joined by a slash.
+  std::map<std::string, TileMask, std::less<>> tile_masks_;
   std::unique_ptr<Typeface> typeface_;
   std::set<std::string, std::less<>> missing_;
 };

@@ -93,6 +93,21 @@ bool TileMapData::blocks(std::string_view layer_name, Vec2 point) const {
   return !contains(position) || tile(layer_name, position) != 0;
 }
 
+TileMask::TileMask(const TileMapData& map, std::string_view layer_name)
+    : grid_{.columns = map.columns, .rows = map.rows, .tile_size = map.tile_size} {
+  set_.reserve(static_cast<std::size_t>(map.columns) * map.rows);
+  for (int row = 0; row < map.rows; ++row) {
+    for (int column = 0; column < map.columns; ++column) {
+      set_.push_back(map.tile(layer_name, {column, row}) != 0);
+    }
+  }
+}
+
+bool TileMask::blocks(Vec2 point) const {
+  const TilePosition position = grid_.position_at(point);
+  return !grid_.contains(position) || set_[position.row * grid_.columns + position.column];
+}
+
 base::Result<TileMapData> load_tmx(const std::string& path) {
   const auto fail = [&](std::string_view why) {
     return base::Error{fmt::format("{}: {}", path, why)};

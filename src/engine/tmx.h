@@ -53,6 +53,19 @@ struct TileMapData {
   [[nodiscard]] bool blocks(std::string_view layer_name, Vec2 point) const;
 };
 
+/// Which tiles of one layer of a map hold a tile, at a bit a tile: what a map's walls say of a
+/// place, kept where the whole map, at four bytes a tile in every layer, would be too much.
+class TileMask {
+ public:
+  TileMask(const TileMapData& map, std::string_view layer_name);
+  /// As TileMapData::blocks.
+  [[nodiscard]] bool blocks(Vec2 point) const;
+
+ private:
+  TileMapData grid_;  ///< The map's size alone, without its tiles.
+  std::vector<bool> set_;
+};
+
 /// Reads layers stored as CSV or as base64 with or without zlib.
 base::Result<TileMapData> load_tmx(const std::string& path);
 

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/keys.h"
 #include "engine/assets.h"
 #include "engine/tmx.h"
@@ -12,6 +14,47 @@ namespace {
 
 Situation situation_at(const MapEntry& entry, int number, const Store& store) {
   return {entry.map, entry.area, number, store.get(key::story_flg), &store};
+}
+
+/// Where a map scene stands the party: the map chooses the scene, which is built from the entry.
+struct Place {
+  int map = 0;
+  int entry = 0;
+  MapPoint leader;
+};
+
+/// Why the scene of `place.map` would not stand the party of `game` (its story and flags) at
+/// `place`, as one line for the log.
+std::optional<std::string> place_fault(const Place& place, Situation game, engine::Assets& assets) {
+  const MapKind kind = map_kind(place.map);
+  const MapTables& tables = map_tables(kind);
+  const MapEntry* entry = tables.find_entry(place.entry);
+  if (!entry) return fmt::format("{}entries.tsv has no entry {}", data_folder(kind), place.entry);
+  // Only a place that was stood on has both.
+  if (entry->map != place.map) {
+    return fmt::format("entry {} leads to map {}, not to map {}", place.entry, entry->map,
+                       place.map);
+  }
+  game.map = entry->map;
+  game.area = entry->area;
+  game.entry = place.entry;
+  const MapLayout* layout = tables.find_layout(game);
+  if (!layout) return fmt::format("map {} has no layout at story {}", place.map, game.story);
+
+  // Steps keep the leader where he is between tiles, and exits and events wait on the tiles.
+  const MapPoint leader = place.leader;
+  if (!on_grid(leader)) return fmt::format("({}, {}) is between tiles", leader.x, leader.y);
+  if (assets.tile_mask(layout->tiles, kWallLayer).blocks(to_vec(leader))) {
+    return fmt::format("({}, {}) is a wall of {}, or beyond it", leader.x, leader.y, layout->tiles);
+  }
+  return std::nullopt;
+}
+
+/// Whether a map has a way out that leads back to wherever the party came from, which a game
+/// saved on it keeps beside its own place.
+bool leads_back(int map) {
+  return std::ranges::any_of(map_tables(map_kind(map)).exits,
+                             [map](const MapExit& exit) { return exit.map == map && !exit.kind; });
 }
 
 }  // namespace
@@ -48,26 +91,17 @@ Arrival take_arrival(Store& store, MapKind kind) {
   return arrival;
 }
 
-std::optional<std::string> saved_place_fault(const Store& game, engine::Assets& assets) {
-  const int map = game.get(key::lastmap);
-  const MapKind kind = map_kind(map);
-  const int number = game.get(key::start_pos);
-  const MapTables& tables = map_tables(kind);
-  const MapEntry* entry = tables.find_entry(number);
-  if (!entry) return fmt::format("{}entries.tsv has no entry {}", data_folder(kind), number);
-  // The scene is chosen by the map and built from the entry; only a save made there has both.
-  if (entry->map != map) {
-    return fmt::format("entry {} leads to map {}, not to map {}", number, entry->map, map);
-  }
-  const Situation now = situation_at(*entry, number, game);
-  const MapLayout* layout = tables.find_layout(now);
-  if (!layout) return fmt::format("map {} has no layout at story {}", map, now.story);
-
-  // Steps keep the leader where he is between tiles, and exits and events wait on the tiles.
-  const MapPoint leader{game.get(key::posx), game.get(key::posy)};
-  if (!on_grid(leader)) return fmt::format("({}, {}) is between tiles", leader.x, leader.y);
-  if (assets.tile_map(layout->tiles)->blocks(kWallLayer, to_vec(leader))) {
-    return fmt::format("({}, {}) is a wall of {}, or beyond it", leader.x, leader.y, layout->tiles);
+std::optional<std::string> saved_place_fault(const Store& store, int slot, engine::Assets& assets) {
+  const auto saved = [&](const Key<int>& live) { return store.get(key::in_slot(live, slot)); };
+  const Situation game{.story = saved(key::story_flg), .store = &store, .slot = slot};
+  const Place place{
+      saved(key::lastmap), saved(key::start_pos), {saved(key::posx), saved(key::posy)}};
+  if (auto fault = place_fault(place, game, assets)) return fault;
+  if (!leads_back(place.map)) return std::nullopt;
+  const Place way_back{
+      saved(key::gps_lastmap), saved(key::gps_spos), {saved(key::gps_posx), saved(key::gps_posy)}};
+  if (auto fault = place_fault(way_back, game, assets)) {
+    return fmt::format("the way back out of map {}: {}", place.map, *fault);
   }
   return std::nullopt;
 }

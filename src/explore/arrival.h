@@ -26,10 +26,10 @@ struct Arrival {
 /// and leaves the store as it was, when the tables have no such entry or no layout for it.
 [[nodiscard]] Arrival take_arrival(Store& store, MapKind kind);
 
-/// Why `take_arrival` would not stand the party of a loaded game where it was saved, as one line
+/// Why `take_arrival` would not stand the party of a slot's game where it was saved, as one line
 /// for the log; see `Router::saved_place_fault`. The tile map comes from `assets`, as the scene's
 /// own does, so a missing one is all wall.
-[[nodiscard]] std::optional<std::string> saved_place_fault(const Store& game,
+[[nodiscard]] std::optional<std::string> saved_place_fault(const Store& store, int slot,
                                                            engine::Assets& assets);
 
 }  // namespace tarnwick

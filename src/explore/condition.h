@@ -22,6 +22,9 @@ struct Situation {
   int story = 0;
   /// Holds the flags; without a store every flag is 0.
   const Store* store = nullptr;
+  /// For the place of a saved game, its slot: a flag that slots keep is read from this slot's copy,
+  /// as loading the slot would leave it. 0 for the game being played.
+  int slot = 0;
 };
 
 struct Condition {

@@ -33,6 +33,13 @@ constexpr ui::SlotRow::Lettering kSlotLettering{.left = -160, .level_size = 20};
 
 }  // namespace
 
+void alert_damaged_game(Game& game) {
+  game.platform.device.Alert_Set(
+      in_language(game.store, "Error", "エラー"),
+      in_language(game.store, "This saved game is damaged and cannot be loaded.",
+                  "このセーブデータは壊れているため、読み込めません。"));
+}
+
 Newgame::Newgame(Game& game) : Scene(game.director), game_(game) {
   game.store.set(key::msize, kTitleFontSize);
   game.store.flush();
@@ -164,12 +171,7 @@ void Newgame::PushLoad(int slot) {
   if (state != Common_data::SlotState::kPlayable) {
     Common(game_).se_select(sound::kRefusal);
     // The slot stays as it is: another version of the game, or the player, may mend it.
-    if (state == Common_data::SlotState::kDamaged) {
-      game_.platform.device.Alert_Set(
-          in_language(game_.store, "Error", "エラー"),
-          in_language(game_.store, "This saved game is damaged and cannot be loaded.",
-                      "このセーブデータは壊れているため、読み込めません。"));
-    }
+    if (state == Common_data::SlotState::kDamaged) alert_damaged_game(game_);
     return;
   }
   if (choice_ == Choice::kNewGamePlus) {

@@ -14,6 +14,9 @@ namespace ui {
 class SlotRow;
 }
 
+/// Tells the player that the saved game cannot be played; its slot is left as it is.
+void alert_damaged_game(Game& game);
+
 class Newgame : public engine::Scene {
  public:
   /// New Game Plus works, but the title menu has no button for it.

@@ -53,6 +53,20 @@ TEST(TownTables, ExitsOpenAndCloseWithTheStory) {
   }
 }
 
+TEST(DungeonTables, ASavedGamesLayoutGoesByTheFlagsOfItsSlot) {
+  // Area 6 of map 123 has a layout for each state of its flag.
+  Store store;
+  store.set(key::mapflg(123), 2);
+  store.set(key::in_slot(key::mapflg(123), 2), 1);
+  const MapTables& dungeons = map_tables(MapKind::kDungeon);
+  for (const auto& [slot, tiles] : {std::pair{0, "dungeon23_6_2.tmx"}, {2, "dungeon23_6_1.tmx"}}) {
+    const Situation now{.map = 123, .area = 6, .entry = 2310, .store = &store, .slot = slot};
+    const MapLayout* layout = dungeons.find_layout(now);
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->tiles, tiles) << "slot " << slot;
+  }
+}
+
 TEST(Arrival, ASaveComesBeforeARoomAndLeavesItsFlag) {
   Store store;
   store.set(key::start_pos, 150);

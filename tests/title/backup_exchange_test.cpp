@@ -100,6 +100,23 @@ TEST_F(BackupExchangeTest, ADocumentOutOfRangeOrWithoutAGameIsRefusedAndStaysOnT
       {changed({{"posx_save1", 0}, {"posy_save1", 0}}), "cannot use"},
       {changed({{"posx_save1", 1320}, {"posy_save1", 1440}}), "cannot use"},
       {changed({{"posx_save1", 889}}), "cannot use"},
+      // In the shrine room, whose way back leads to an entry that no dungeon has, or off its map.
+      {changed({{"lastmap_save1", 90},
+                {"start_pos_save1", 9000},
+                {"posx_save1", 552},
+                {"posy_save1", 1008},
+                {"gps_lastmap_save1", 102},
+                {"gps_spos_save1", 9000}}),
+       "cannot use"},
+      {changed({{"lastmap_save1", 90},
+                {"start_pos_save1", 9000},
+                {"posx_save1", 552},
+                {"posy_save1", 1008},
+                {"gps_lastmap_save1", 3},
+                {"gps_spos_save1", 150},
+                {"gps_posx_save1", 6120},
+                {"gps_posy_save1", 6096}}),
+       "cannot use"},
       {write_backup_document(Store(), 1), "no saved game"},
   };
   const StoreValues before = store.snapshot();

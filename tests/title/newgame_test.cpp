@@ -14,9 +14,12 @@ namespace {
 class NewgameTest : public TitleFixture {
  protected:
   /// Saves a game with 777 money and one sword into slot 2, and launches the game again.
-  void save_and_restart(int story, int map, int entry, MapPoint position = kSavedTile) {
+  void save_and_restart(
+      int story, int map, int entry, MapPoint position = kSavedTile,
+      const std::function<void()>& also = [] {}) {
     player.new_game();
     add_to_bag(store, 142);
+    also();
     store.set(key::story_flg, story);
     store.set(key::lastmap, map);
     store.set(key::start_pos, entry);
@@ -35,6 +38,27 @@ class NewgameTest : public TitleFixture {
 
   static constexpr MapPoint kSavedTile{1224, 1440};
 };
+
+/// Where a game saved in the shrine room goes back to when it leaves: a map, its entry and a tile.
+struct WayBack {
+  int map;
+  int entry;
+  MapPoint tile;
+};
+
+void set_way_back(Store& store, const WayBack& way) {
+  store.set(key::gps_lastmap, way.map);
+  store.set(key::gps_spos, way.entry);
+  store.set(key::gps_posx, way.tile.x);
+  store.set(key::gps_posy, way.tile.y);
+}
+
+constexpr int kShrineRoom = 90;
+constexpr int kShrineRoomEntry = 9000;
+/// The tile of the room's entry, one step above its stairs.
+constexpr MapPoint kAboveTheStairs{552, 1008};
+/// Fish Harbor's way in, which a shrine on its quay leads back to.
+constexpr WayBack kFishHarbor{3, 150, {888, 1104}};
 
 TEST_F(NewgameTest, ContinueEntersTheSavedPlace) {
   const std::tuple<int, int, MapPoint, SceneId> places[] = {
@@ -101,6 +125,57 @@ TEST_F(NewgameTest, ASlotWhoseLeaderStandsWhereNobodyCanIsRefusedWithAMessageAnd
     EXPECT_EQ(store.get(key::in_slot(key::posx, 2)), place.x);
     EXPECT_EQ(store.get(key::gold), 1);
   }
+}
+
+TEST_F(NewgameTest, AGameSavedInTheShrineRoomContinuesOnlyWithAWayBackOutOfIt) {
+  const std::pair<WayBack, bool> ways[] = {
+      {kFishHarbor, true},
+      // An entry that no dungeon has, nor the field; an entry of another map.
+      {{102, kShrineRoomEntry, {2040, 912}}, false},
+      {{401, kShrineRoomEntry, {1416, 2208}}, false},
+      {{103, 200, {2040, 912}}, false},
+      // Beyond the map, on a wall, between two tiles.
+      {{3, 150, {6120, 6096}}, false},
+      {{3, 150, {1320, 1440}}, false},
+      {{3, 150, {889, 1104}}, false},
+  };
+  for (const auto& [way, playable] : ways) {
+    save_and_restart(5, kShrineRoom, kShrineRoomEntry, kAboveTheStairs,
+                     [&] { set_way_back(store, way); });
+    player.device.alerts.clear();
+    player.push("title_continue.png");
+    EXPECT_EQ(player.labels("No Save").size(), 2U);
+    player.push("save_btn.png", 2);
+    player.wait(1);
+    if (!playable) {
+      EXPECT_EQ(player.scene_id(), SceneId::kTitle) << way.map << " " << way.entry;
+      ASSERT_EQ(player.device.alerts.size(), 1U);
+      EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr("damaged"));
+      EXPECT_EQ(store.get(key::in_slot(key::gps_posx, 2)), way.tile.x);
+      continue;
+    }
+    ASSERT_EQ(player.scene_id(), SceneId::kTown);
+    ASSERT_EQ(player.leader(), kAboveTheStairs);
+    player.step(Direction::kDown);
+    player.wait(1);
+    EXPECT_EQ(player.scene_id(), SceneId::kTown);
+    EXPECT_EQ(player.leader(), way.tile);
+  }
+}
+
+TEST_F(NewgameTest, AWayBackThatTheTablesLackAlertsAndLeavesTheSlots) {
+  // As a game loaded by another version, or a store written by hand, could hold it.
+  save_and_restart(5, kShrineRoom, kShrineRoomEntry, kAboveTheStairs);
+  player.enter(MapKind::kTown, kShrineRoomEntry, kAboveTheStairs);
+  set_way_back(store, {102, kShrineRoomEntry, {2040, 912}});
+  player.device.alerts.clear();
+  player.step(Direction::kDown);
+  player.wait(1);
+  EXPECT_EQ(player.scene_id(), SceneId::kTitle);
+  ASSERT_EQ(player.device.alerts.size(), 1U);
+  EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr("damaged"));
+  EXPECT_EQ(store.get(key::in_slot(key::gold, 2)), 777);
+  EXPECT_EQ(store.get(key::in_slot(key::lastmap, 2)), kShrineRoom);
 }
 
 /// Writes a value into slot 2 as a damaged or hostile store would hold it, and launches the game.

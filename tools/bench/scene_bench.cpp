@@ -227,5 +227,31 @@ void saving_a_slot(benchmark::State& state) {
 }
 BENCHMARK(saving_a_slot)->Apply(run_once);
 
+/// What a list of slots asks of each before it shows it.
+void checking_a_slot(benchmark::State& state) {
+  constexpr int kChecks = 300;
+  drive::Player player;
+  start_late_game(player);
+  // A playable game in each slot, so that every check goes as far as the place.
+  player.store.set(key::lastmap, 3);
+  player.store.set(key::start_pos, 150);
+  player.store.set(key::posx, 888);
+  player.store.set(key::posy, 1104);
+  for (int slot = 1; slot <= kSaveSlots; ++slot) std::ignore = save_to_slot(player.store, slot, {});
+  std::vector<double> times;
+  for (auto _ : state) {
+    for (int check = 0; check < kChecks; ++check) {
+      const int slot = check % kSaveSlots + 1;
+      times.push_back(milliseconds_of([&] {
+        if (check_slot(player.store, slot, player.game().router).state != SlotState::kPlayable) {
+          state.SkipWithError("the slot is not playable");
+        }
+      }));
+    }
+  }
+  report_spread(state, times);
+}
+BENCHMARK(checking_a_slot)->Apply(run_once);
+
 }  // namespace
 }  // namespace bench
