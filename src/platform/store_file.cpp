@@ -7,15 +7,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
-#include <vector>
 
-#include "base/text.h"
+#include "platform/store_schema.h"
 
 namespace tarnwick {
 namespace {
@@ -28,14 +26,6 @@ enum class Type { kInt = 0, kBool = 1, kFloat = 2, kDouble = 3, kText = 4 };
 // The write-ahead log makes a flush one cheap append that a kill cannot tear. It is chosen only
 // once the file is known to be ours, since choosing it rewrites the file's header.
 constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
-/// The game's one table, as SQLite keeps its declaration. A store holds nothing else: an index,
-/// trigger, view or constraint that a later version or a tool left would change what a save
-/// writes or make it fail.
-constexpr std::string_view kTable =
-    "CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID";
-/// What ANALYZE adds, which only guides SQLite's choice of plans.
-constexpr std::string_view kStatistics = "sqlite_stat";
-
 // How far a store may exceed what the catalogue's keys fill before it is taken for one that no
 // game wrote: room for names that earlier versions kept, half-empty pages and a generous margin.
 constexpr std::size_t kRoom = 8;
@@ -44,23 +34,7 @@ constexpr std::size_t kRowOverhead = 16;
 /// The log grows to SQLite's checkpoint of 1000 pages of 4 KB and one transaction beyond, before
 /// it starts again from its beginning; it keeps the size that it reached. Twice that is room.
 constexpr std::uintmax_t kLogRoom = std::uintmax_t{2} * 1000 * 4096;
-/// A name or reason quoted in a message is cut to this many characters.
-constexpr std::size_t kLongestQuote = 200;
 constexpr double kBytesPerMegabyte = 1 << 20;
-
-/// The columns of the table `store`, as kSetUp makes them: name, declared type and whether it is
-/// the key.
-struct Column {
-  std::string name;
-  std::string type;
-  bool key = false;
-  bool operator==(const Column&) const = default;
-};
-const std::vector<Column> kColumns = {{"name", "TEXT", true}, {"type", "INTEGER"}, {"value", ""}};
-
-/// The layout number in the file's user version. Every store made so far has 0; a later game
-/// that changes what the store holds raises it, and this one then leaves such a file alone.
-constexpr int kStoreLayout = 0;
 
 /// From SQLite's file header: the versions of the file format that a reader and a writer need
 /// (bytes 18 and 19), and the schema format (bytes 44 to 47), whose newest is 4.
@@ -140,78 +114,6 @@ std::uintmax_t most_bytes(const KeyCatalogue& catalogue) {
   return filled * kRoom + kLogRoom;
 }
 
-/// What a file holds, as a message may quote it: escaped and cut short.
-std::string shown(std::string_view text) { return base::printable(text, kLongestQuote); }
-
-/// SQL's names and keywords are the same in either case.
-std::string lowered(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char letter) {
-    return static_cast<char>(std::tolower(letter));
-  });
-  return text;
-}
-
-/// The words of an SQL text, lowered, with names unquoted; a parenthesis ends a word.
-std::vector<std::string> sql_words(std::string_view sql, std::size_t count) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (words.size() < count) {
-    at = sql.find_first_not_of(" \t\r\n", at);
-    if (at == std::string_view::npos) break;
-    std::string word;
-    if (const char opening = sql[at];
-        opening == '"' || opening == '\'' || opening == '`' || opening == '[') {
-      const char closing = opening == '[' ? ']' : opening;
-      const std::size_t end = sql.find(closing, at + 1);
-      if (end == std::string_view::npos) break;
-      word = sql.substr(at + 1, end - at - 1);
-      at = end + 1;
-    } else {
-      const std::size_t end = std::min(sql.find_first_of(" \t\r\n(", at), sql.size());
-      word = sql.substr(at, std::max(end, at + 1) - at);
-      at = std::max(end, at + 1);
-    }
-    words.push_back(lowered(std::move(word)));
-  }
-  return words;
-}
-
-/// Whether a row of the schema, (type, name, sql), declares the object that it names, as every row
-/// that SQLite writes does: "CREATE [UNIQUE | VIRTUAL] TYPE [IF NOT EXISTS] NAME ...". An index
-/// that SQLite makes for a key has no text.
-bool declares(sqlite3_stmt* row) {
-  const std::string type = text_in(row, 0);
-  const std::string name = lowered(text_in(row, 1));
-  if (sqlite3_column_type(row, 2) == SQLITE_NULL) {
-    return type == "index" && name.starts_with("sqlite_autoindex_");
-  }
-  constexpr std::size_t kMostWords = 7;
-  const std::vector<std::string> words = sql_words(text_in(row, 2), kMostWords);
-  std::size_t at = 0;
-  const auto next_is = [&](std::string_view word) {
-    if (at >= words.size() || words[at] != word) return false;
-    ++at;
-    return true;
-  };
-  if (!next_is("create")) return false;
-  if (!next_is("unique")) next_is("virtual");
-  if (!next_is(type)) return false;
-  if (next_is("if") && !(next_is("not") && next_is("exists"))) return false;
-  return at < words.size() && words[at] == name;
-}
-
-/// As SQL declares them: "name TEXT PRIMARY KEY, type INTEGER, value".
-std::string listed(const std::vector<Column>& columns) {
-  std::string listing;
-  for (const Column& column : columns) {
-    if (!listing.empty()) listing += ", ";
-    listing += column.name;
-    if (!column.type.empty()) listing += " " + column.type;
-    if (column.key) listing += " PRIMARY KEY";
-  }
-  return listing;
-}
-
 /// The kernel drops the lock when the process dies, so none is ever left behind.
 class FolderLock {
  public:
@@ -273,7 +175,7 @@ class StoreFile final : public StoreDisk {
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     bool has_table = false;
     if ((code = execute("PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK ||
-        (code = recognise(unknown, has_table)) != SQLITE_OK) {
+        (code = recognise_layout(handle, unknown, has_table)) != SQLITE_OK) {
       return code;
     }
     if (unknown.empty() && (code = verify()) != SQLITE_OK) return code;
@@ -286,7 +188,7 @@ class StoreFile final : public StoreDisk {
       return SQLITE_OK;
     }
     if ((code = execute(kSetUp)) != SQLITE_OK) return code;
-    if (!has_table && (code = execute(std::string(kTable).c_str())) != SQLITE_OK) return code;
+    if (!has_table && (code = execute(std::string(kStoreTable).c_str())) != SQLITE_OK) return code;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return SQLITE_OK;
   }
@@ -362,70 +264,6 @@ class StoreFile final : public StoreDisk {
     return fmt::format("takes {:.1f} MB with its log, far beyond the {:.1f} MB that a game fills",
                        static_cast<double>(bytes) / kBytesPerMegabyte,
                        static_cast<double>(most) / kBytesPerMegabyte);
-  }
-
-  /// Leaves in `unknown` why the layout is not this game's, if it is not; and says whether the
-  /// game's table is there, which a new store lacks.
-  int recognise(std::string& unknown, bool& has_table) {
-    const Statement version = prepare("PRAGMA user_version");
-    if (!version || sqlite3_step(version.get()) != SQLITE_ROW) {
-      return sqlite3_errcode(database_.get());
-    }
-    if (const int layout = sqlite3_column_int(version.get(), 0); layout != kStoreLayout) {
-      unknown =
-          fmt::format("saved in layout {}, which this version of the game does not know", layout);
-      return SQLITE_OK;
-    }
-    // Lists the schema as the file holds it: an object that only a later SQLite understands would
-    // otherwise fail every statement, as if the file were damaged.
-    execute("PRAGMA writable_schema = ON");
-    const Statement objects = prepare("SELECT type, name, sql FROM sqlite_schema");
-    if (!objects) return sqlite3_errcode(database_.get());
-    std::string table;
-    std::string other;
-    int code = SQLITE_OK;
-    while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
-      const std::string type = text_in(objects.get(), 0);
-      const std::string name = text_in(objects.get(), 1);
-      // A row that does not declare what it names is damage, not another program's object.
-      if (!declares(objects.get())) return SQLITE_CORRUPT;
-      if (type == "table" && name == "store") {
-        has_table = true;
-        table = text_in(objects.get(), 2);
-      } else if (!(type == "table" && name.starts_with(kStatistics)) && other.empty()) {
-        other = fmt::format("{} {}", shown(type), shown(name));
-      }
-    }
-    execute("PRAGMA writable_schema = OFF");
-    if (code != SQLITE_DONE) return code;
-    // An empty file is a new store; the set-up makes the table.
-    if (!has_table && other.empty()) return SQLITE_OK;
-    if (!has_table) {
-      unknown = "holds other tables than the game's table store";
-    } else if (table != kTable) {
-      unknown = columns_differ();
-      if (unknown.empty()) {
-        unknown = fmt::format("its table store is declared as \"{}\", not as \"{}\"", shown(table),
-                              kTable);
-      }
-    } else if (!other.empty()) {
-      unknown = fmt::format("holds the {} besides the game's table store", other);
-    }
-    return SQLITE_OK;
-  }
-
-  /// How the columns of the table store differ from the game's; empty if they do not.
-  std::string columns_differ() {
-    const Statement info = prepare("SELECT name, type, pk FROM pragma_table_info('store')");
-    std::vector<Column> columns;
-    while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
-      columns.push_back(
-          {text_in(info.get(), 0), text_in(info.get(), 1), sqlite3_column_int(info.get(), 2) != 0});
-    }
-    // A declaration that this SQLite cannot read has no columns to compare.
-    if (columns.empty() || columns == kColumns) return {};
-    return fmt::format("its table store is ({}), not ({})", shown(listed(columns)),
-                       listed(kColumns));
   }
 
   /// Reads the rows whose names the catalogue has; leaves in `unknown` why there are far more rows
