@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,18 +29,32 @@ enum class Type { kInt = 0, kBool = 1, kFloat = 2, kDouble = 3, kText = 4 };
 constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
 // How far a store may exceed what the catalogue's keys fill before it is taken for one that no
 // game wrote: room for names that earlier versions kept, half-empty pages and a generous margin.
+// It holds the file's whole pages at every size that a file may declare: a game's store fills a
+// few hundred of 512 bytes, or four of 64 KB.
 constexpr std::size_t kRoom = 8;
 /// What SQLite stores beside a row's name and value, at most.
 constexpr std::size_t kRowOverhead = 16;
-/// The log grows to SQLite's checkpoint of 1000 pages of 4 KB and one transaction beyond, before
-/// it starts again from its beginning; it keeps the size that it reached. Twice that is room.
-constexpr std::uintmax_t kLogRoom = std::uintmax_t{2} * 1000 * 4096;
 constexpr double kBytesPerMegabyte = 1 << 20;
 
-/// From SQLite's file header: the versions of the file format that a reader and a writer need
-/// (bytes 18 and 19), and the schema format (bytes 44 to 47), whose newest is 4.
+/// SQLite checkpoints the log once a commit leaves it this many pages long, and then writes it
+/// again from its start; the file keeps the size that it reached. The transaction that passed the
+/// checkpoint, one more after a kill in the middle of it and the 24 bytes that head each page
+/// keep it well within twice that.
+constexpr std::uintmax_t kCheckpointPages = 1000;
+constexpr std::uintmax_t kLogPages = 2 * kCheckpointPages;
+
+/// From SQLite's file header: the page size (bytes 16 and 17, big-endian), the versions of the
+/// file format that a reader and a writer need (bytes 18 and 19), and the schema format (bytes 44
+/// to 47), whose newest is 4.
 constexpr std::size_t kHeaderSize = 100;
 constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+constexpr int kPageSizeAt = 16;
+/// A page holds a power of two from 512 to 65536 bytes; the largest is written as 1, which two
+/// bytes can hold. SQLite gives a new file the default.
+constexpr std::uintmax_t kSmallestPageSize = 512;
+constexpr std::uintmax_t kLargestPageSize = 65536;
+constexpr std::uintmax_t kLargestPageSizeCode = 1;
+constexpr std::uintmax_t kDefaultPageSize = 4096;
 constexpr int kWriteVersionAt = 18;
 constexpr int kReadVersionAt = 19;
 constexpr int kNewestFileFormat = 2;
@@ -80,23 +95,43 @@ void bind(sqlite3_stmt* statement, int place, double number) {
   sqlite3_bind_double(statement, place, number);
 }
 
-/// Why a file written by a later SQLite cannot be trusted to this one, if it is; empty for any
-/// other file. One whose header is not SQLite's is left for SQLite to call damaged.
-std::string newer_file_format(const std::string& path) {
+/// The header of the file at `path`; empty if the file is shorter or does not begin as SQLite's
+/// files do, which is left for SQLite to call damaged.
+std::string header_of(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::string header(kHeaderSize, '\0');
   if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return {};
   if (!header.starts_with(kMagic)) return {};
-  const auto byte = [&](int at) { return static_cast<unsigned char>(header[at]); };
-  const int write_version = byte(kWriteVersionAt);
-  const int read_version = byte(kReadVersionAt);
+  return header;
+}
+
+std::uint8_t byte_of(std::string_view header, int at) {
+  return static_cast<std::uint8_t>(header[at]);
+}
+
+/// The size of the pages that `header` declares, in bytes; 0 for an empty header or a size that
+/// no file may declare.
+std::uintmax_t declared_page_size(std::string_view header) {
+  if (header.empty()) return 0;
+  const std::uintmax_t size =
+      std::uintmax_t{byte_of(header, kPageSizeAt)} << 8U | byte_of(header, kPageSizeAt + 1);
+  if (size == kLargestPageSizeCode) return kLargestPageSize;
+  return size >= kSmallestPageSize && std::has_single_bit(size) ? size : 0;
+}
+
+/// Why a file written by a later SQLite cannot be trusted to this one, if it is; empty for any
+/// other file, and for an empty header.
+std::string newer_file_format(std::string_view header) {
+  if (header.empty()) return {};
+  const int write_version = byte_of(header, kWriteVersionAt);
+  const int read_version = byte_of(header, kReadVersionAt);
   if (write_version > kNewestFileFormat || read_version > kNewestFileFormat) {
     return fmt::format("written by a later SQLite (file format {} to write, {} to read)",
                        write_version, read_version);
   }
   std::uint32_t schema_format = 0;
   for (int at = kSchemaFormatAt; at < kSchemaFormatAt + 4; ++at) {
-    schema_format = schema_format << 8U | byte(at);
+    schema_format = schema_format << 8U | byte_of(header, at);
   }
   if (schema_format > kNewestSchemaFormat) {
     return fmt::format("written by a later SQLite (schema format {})", schema_format);
@@ -107,11 +142,16 @@ std::string newer_file_format(const std::string& path) {
 /// The rows that a store may hold.
 std::size_t most_rows(const KeyCatalogue& catalogue) { return catalogue.size() * kRoom; }
 
-/// The bytes that a store and its log may take together.
-std::uintmax_t most_bytes(const KeyCatalogue& catalogue) {
+/// The bytes that a store and its log may take together, when its header declares pages of
+/// `page_size` bytes.
+std::uintmax_t most_bytes(const KeyCatalogue& catalogue, std::uintmax_t page_size) {
   std::uintmax_t filled = 0;
   for (const auto& [name, value] : catalogue) filled += name.size() + value + kRowOverhead;
-  return filled * kRoom + kLogRoom;
+  // The log holds whole pages of the file. Smaller ones, and a size that no file may declare,
+  // get the room of the default: a file whose header is damaged is then moved aside, not refused
+  // for its size.
+  const std::uintmax_t page = std::max(page_size, kDefaultPageSize);
+  return filled * kRoom + kLogPages * page;
 }
 
 /// The kernel drops the lock when the process dies, so none is ever left behind.
@@ -160,10 +200,13 @@ class StoreFile final : public StoreDisk {
       unknown = "not a regular file";
       return SQLITE_OK;
     }
+    const std::string header = header_of(path_);
     // SQLite would open such a file for reading only, and every save would fail.
-    if (unknown = newer_file_format(path_); !unknown.empty()) return SQLITE_OK;
+    if (unknown = newer_file_format(header); !unknown.empty()) return SQLITE_OK;
     // Checked before SQLite reads anything, which would take memory and time for all of it.
-    if (unknown = oversized(catalogue); !unknown.empty()) return SQLITE_OK;
+    if (unknown = oversized(catalogue, declared_page_size(header)); !unknown.empty()) {
+      return SQLITE_OK;
+    }
     const bool had_log = fs::exists(log(), ignored);
     sqlite3* handle = nullptr;
     int code = sqlite3_open(path_.c_str(), &handle);
@@ -252,14 +295,16 @@ class StoreFile final : public StoreDisk {
     if (!had_log && fs::file_size(log(), ignored) == 0) fs::remove(log(), ignored);
   }
 
-  /// Why the store and its log are far larger than a game makes them, if they are.
-  [[nodiscard]] std::string oversized(const KeyCatalogue& catalogue) const {
+  /// Why the store and its log are far larger than a game makes them in pages of `page_size`
+  /// bytes, if they are.
+  [[nodiscard]] std::string oversized(const KeyCatalogue& catalogue,
+                                      std::uintmax_t page_size) const {
     std::error_code ignored;
     std::uintmax_t bytes = 0;
     for (const std::string& file : {path_, log()}) {
       if (const std::uintmax_t size = fs::file_size(file, ignored); !ignored) bytes += size;
     }
-    const std::uintmax_t most = most_bytes(catalogue);
+    const std::uintmax_t most = most_bytes(catalogue, page_size);
     if (bytes <= most) return {};
     return fmt::format("takes {:.1f} MB with its log, far beyond the {:.1f} MB that a game fills",
                        static_cast<double>(bytes) / kBytesPerMegabyte,

@@ -318,6 +318,52 @@ TEST(StoreFile, TheGamesTableIsKnownHoweverItsDeclarationIsSpelt) {
   }
 }
 
+TEST(StoreFile, AThousandPagesOfLogOfAnySizeOutliveAKillAndAFarLargerLogIsRefused) {
+  // SQLite checkpoints its log at a thousand pages and then writes it again from its start.
+  constexpr std::uintmax_t kCheckpoint = 1000;
+  constexpr int kFlushes = 1100;
+  constexpr std::uintmax_t kHostileLog = std::uintmax_t{50} << 30;
+  for (const std::uintmax_t page : {4096, 16384, 65536}) {
+    SCOPED_TRACE(page);
+    const base::TemporaryFolder folder;
+    ASSERT_TRUE(
+        open_store(folder.path(), names())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
+    by_sql(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA page_size = {}; VACUUM", page))(
+        folder.path() / "store.sqlite");
+    // The game flushes until SQLite has gone round its log once, and is killed.
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      auto opened = open_store(folder.path(), names());
+      if (!opened) _exit(1);
+      for (int flush = 1; flush <= kFlushes; ++flush) {
+        if (!opened->disk->write({{"round", flush}}, StoreDisk::Sync::kLater)) _exit(2);
+      }
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself: " << status;
+    const std::filesystem::path log = folder.path() / "store.sqlite-wal";
+    ASSERT_GE(std::filesystem::file_size(log), kCheckpoint * page);
+
+    // The same store with a log that no game writes, sparse so that it costs no disk.
+    const base::TemporaryFolder grown;
+    std::filesystem::copy(folder.path() / "store.sqlite", grown.path());
+    std::filesystem::copy(log, grown.path());
+    std::filesystem::resize_file(grown.path() / "store.sqlite-wal", kHostileLog);
+    const auto refused = open_store(grown.path(), names());
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().message, HasSubstr("with its log, far beyond"));
+    EXPECT_EQ(std::filesystem::file_size(grown.path() / "store.sqlite-wal"), kHostileLog);
+
+    const auto reopened = open_store(folder.path(), names());
+    ASSERT_TRUE(reopened) << reopened.error().message;
+    EXPECT_EQ(reopened->content, (StoreValues{{"gold", 12}, {"round", kFlushes}}));
+    EXPECT_EQ(reopened->damaged_copy, "");
+  }
+}
+
 TEST(StoreFile, ReadsOnlyTheKeysOfTheCatalogueAndKeepsTheRestInTheFile) {
   const base::TemporaryFolder folder;
   ASSERT_TRUE(open_store(folder.path(), names())
