@@ -7,15 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string_view>
-#include <vector>
 
-#include "base/text.h"
+#include "platform/store_schema.h"
 
 namespace tarnwick {
 namespace {
@@ -28,44 +27,34 @@ enum class Type { kInt = 0, kBool = 1, kFloat = 2, kDouble = 3, kText = 4 };
 // The write-ahead log makes a flush one cheap append that a kill cannot tear. It is chosen only
 // once the file is known to be ours, since choosing it rewrites the file's header.
 constexpr const char* kSetUp = "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL";
-/// The game's one table, as SQLite keeps its declaration. A store holds nothing else: an index,
-/// trigger, view or constraint that a later version or a tool left would change what a save
-/// writes or make it fail.
-constexpr std::string_view kTable =
-    "CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value) WITHOUT ROWID";
-/// What ANALYZE adds, which only guides SQLite's choice of plans.
-constexpr std::string_view kStatistics = "sqlite_stat";
-
 // How far a store may exceed what the catalogue's keys fill before it is taken for one that no
 // game wrote: room for names that earlier versions kept, half-empty pages and a generous margin.
+// It holds the file's whole pages at every size that a file may declare: a game's store fills a
+// few hundred of 512 bytes, or four of 64 KB.
 constexpr std::size_t kRoom = 8;
 /// What SQLite stores beside a row's name and value, at most.
 constexpr std::size_t kRowOverhead = 16;
-/// The log grows to SQLite's checkpoint of 1000 pages of 4 KB and one transaction beyond, before
-/// it starts again from its beginning; it keeps the size that it reached. Twice that is room.
-constexpr std::uintmax_t kLogRoom = std::uintmax_t{2} * 1000 * 4096;
-/// A name or reason quoted in a message is cut to this many characters.
-constexpr std::size_t kLongestQuote = 200;
 constexpr double kBytesPerMegabyte = 1 << 20;
 
-/// The columns of the table `store`, as kSetUp makes them: name, declared type and whether it is
-/// the key.
-struct Column {
-  std::string name;
-  std::string type;
-  bool key = false;
-  bool operator==(const Column&) const = default;
-};
-const std::vector<Column> kColumns = {{"name", "TEXT", true}, {"type", "INTEGER"}, {"value", ""}};
+/// SQLite checkpoints the log once a commit leaves it this many pages long, and then writes it
+/// again from its start; the file keeps the size that it reached. The transaction that passed the
+/// checkpoint, one more after a kill in the middle of it and the 24 bytes that head each page
+/// keep it well within twice that.
+constexpr std::uintmax_t kCheckpointPages = 1000;
+constexpr std::uintmax_t kLogPages = 2 * kCheckpointPages;
 
-/// The layout number in the file's user version. Every store made so far has 0; a later game
-/// that changes what the store holds raises it, and this one then leaves such a file alone.
-constexpr int kStoreLayout = 0;
-
-/// From SQLite's file header: the versions of the file format that a reader and a writer need
-/// (bytes 18 and 19), and the schema format (bytes 44 to 47), whose newest is 4.
+/// From SQLite's file header: the page size (bytes 16 and 17, big-endian), the versions of the
+/// file format that a reader and a writer need (bytes 18 and 19), and the schema format (bytes 44
+/// to 47), whose newest is 4.
 constexpr std::size_t kHeaderSize = 100;
 constexpr std::string_view kMagic{"SQLite format 3\0", 16};
+constexpr int kPageSizeAt = 16;
+/// A page holds a power of two from 512 to 65536 bytes; the largest is written as 1, which two
+/// bytes can hold. SQLite gives a new file the default.
+constexpr std::uintmax_t kSmallestPageSize = 512;
+constexpr std::uintmax_t kLargestPageSize = 65536;
+constexpr std::uintmax_t kLargestPageSizeCode = 1;
+constexpr std::uintmax_t kDefaultPageSize = 4096;
 constexpr int kWriteVersionAt = 18;
 constexpr int kReadVersionAt = 19;
 constexpr int kNewestFileFormat = 2;
@@ -106,23 +95,43 @@ void bind(sqlite3_stmt* statement, int place, double number) {
   sqlite3_bind_double(statement, place, number);
 }
 
-/// Why a file written by a later SQLite cannot be trusted to this one, if it is; empty for any
-/// other file. One whose header is not SQLite's is left for SQLite to call damaged.
-std::string newer_file_format(const std::string& path) {
+/// The header of the file at `path`; empty if the file is shorter or does not begin as SQLite's
+/// files do, which is left for SQLite to call damaged.
+std::string header_of(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::string header(kHeaderSize, '\0');
   if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return {};
   if (!header.starts_with(kMagic)) return {};
-  const auto byte = [&](int at) { return static_cast<unsigned char>(header[at]); };
-  const int write_version = byte(kWriteVersionAt);
-  const int read_version = byte(kReadVersionAt);
+  return header;
+}
+
+std::uint8_t byte_of(std::string_view header, int at) {
+  return static_cast<std::uint8_t>(header[at]);
+}
+
+/// The size of the pages that `header` declares, in bytes; 0 for an empty header or a size that
+/// no file may declare.
+std::uintmax_t declared_page_size(std::string_view header) {
+  if (header.empty()) return 0;
+  const std::uintmax_t size =
+      std::uintmax_t{byte_of(header, kPageSizeAt)} << 8U | byte_of(header, kPageSizeAt + 1);
+  if (size == kLargestPageSizeCode) return kLargestPageSize;
+  return size >= kSmallestPageSize && std::has_single_bit(size) ? size : 0;
+}
+
+/// Why a file written by a later SQLite cannot be trusted to this one, if it is; empty for any
+/// other file, and for an empty header.
+std::string newer_file_format(std::string_view header) {
+  if (header.empty()) return {};
+  const int write_version = byte_of(header, kWriteVersionAt);
+  const int read_version = byte_of(header, kReadVersionAt);
   if (write_version > kNewestFileFormat || read_version > kNewestFileFormat) {
     return fmt::format("written by a later SQLite (file format {} to write, {} to read)",
                        write_version, read_version);
   }
   std::uint32_t schema_format = 0;
   for (int at = kSchemaFormatAt; at < kSchemaFormatAt + 4; ++at) {
-    schema_format = schema_format << 8U | byte(at);
+    schema_format = schema_format << 8U | byte_of(header, at);
   }
   if (schema_format > kNewestSchemaFormat) {
     return fmt::format("written by a later SQLite (schema format {})", schema_format);
@@ -133,83 +142,16 @@ std::string newer_file_format(const std::string& path) {
 /// The rows that a store may hold.
 std::size_t most_rows(const KeyCatalogue& catalogue) { return catalogue.size() * kRoom; }
 
-/// The bytes that a store and its log may take together.
-std::uintmax_t most_bytes(const KeyCatalogue& catalogue) {
+/// The bytes that a store and its log may take together, when its header declares pages of
+/// `page_size` bytes.
+std::uintmax_t most_bytes(const KeyCatalogue& catalogue, std::uintmax_t page_size) {
   std::uintmax_t filled = 0;
   for (const auto& [name, value] : catalogue) filled += name.size() + value + kRowOverhead;
-  return filled * kRoom + kLogRoom;
-}
-
-/// What a file holds, as a message may quote it: escaped and cut short.
-std::string shown(std::string_view text) { return base::printable(text, kLongestQuote); }
-
-/// SQL's names and keywords are the same in either case.
-std::string lowered(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char letter) {
-    return static_cast<char>(std::tolower(letter));
-  });
-  return text;
-}
-
-/// The words of an SQL text, lowered, with names unquoted; a parenthesis ends a word.
-std::vector<std::string> sql_words(std::string_view sql, std::size_t count) {
-  std::vector<std::string> words;
-  std::size_t at = 0;
-  while (words.size() < count) {
-    at = sql.find_first_not_of(" \t\r\n", at);
-    if (at == std::string_view::npos) break;
-    std::string word;
-    if (const char opening = sql[at];
-        opening == '"' || opening == '\'' || opening == '`' || opening == '[') {
-      const char closing = opening == '[' ? ']' : opening;
-      const std::size_t end = sql.find(closing, at + 1);
-      if (end == std::string_view::npos) break;
-      word = sql.substr(at + 1, end - at - 1);
-      at = end + 1;
-    } else {
-      const std::size_t end = std::min(sql.find_first_of(" \t\r\n(", at), sql.size());
-      word = sql.substr(at, std::max(end, at + 1) - at);
-      at = std::max(end, at + 1);
-    }
-    words.push_back(lowered(std::move(word)));
-  }
-  return words;
-}
-
-/// Whether a row of the schema, (type, name, sql), declares the object that it names, as every row
-/// that SQLite writes does: "CREATE [UNIQUE | VIRTUAL] TYPE [IF NOT EXISTS] NAME ...". An index
-/// that SQLite makes for a key has no text.
-bool declares(sqlite3_stmt* row) {
-  const std::string type = text_in(row, 0);
-  const std::string name = lowered(text_in(row, 1));
-  if (sqlite3_column_type(row, 2) == SQLITE_NULL) {
-    return type == "index" && name.starts_with("sqlite_autoindex_");
-  }
-  constexpr std::size_t kMostWords = 7;
-  const std::vector<std::string> words = sql_words(text_in(row, 2), kMostWords);
-  std::size_t at = 0;
-  const auto next_is = [&](std::string_view word) {
-    if (at >= words.size() || words[at] != word) return false;
-    ++at;
-    return true;
-  };
-  if (!next_is("create")) return false;
-  if (!next_is("unique")) next_is("virtual");
-  if (!next_is(type)) return false;
-  if (next_is("if") && !(next_is("not") && next_is("exists"))) return false;
-  return at < words.size() && words[at] == name;
-}
-
-/// As SQL declares them: "name TEXT PRIMARY KEY, type INTEGER, value".
-std::string listed(const std::vector<Column>& columns) {
-  std::string listing;
-  for (const Column& column : columns) {
-    if (!listing.empty()) listing += ", ";
-    listing += column.name;
-    if (!column.type.empty()) listing += " " + column.type;
-    if (column.key) listing += " PRIMARY KEY";
-  }
-  return listing;
+  // The log holds whole pages of the file. Smaller ones, and a size that no file may declare,
+  // get the room of the default: a file whose header is damaged is then moved aside, not refused
+  // for its size.
+  const std::uintmax_t page = std::max(page_size, kDefaultPageSize);
+  return filled * kRoom + kLogPages * page;
 }
 
 /// The kernel drops the lock when the process dies, so none is ever left behind.
@@ -258,10 +200,13 @@ class StoreFile final : public StoreDisk {
       unknown = "not a regular file";
       return SQLITE_OK;
     }
+    const std::string header = header_of(path_);
     // SQLite would open such a file for reading only, and every save would fail.
-    if (unknown = newer_file_format(path_); !unknown.empty()) return SQLITE_OK;
+    if (unknown = newer_file_format(header); !unknown.empty()) return SQLITE_OK;
     // Checked before SQLite reads anything, which would take memory and time for all of it.
-    if (unknown = oversized(catalogue); !unknown.empty()) return SQLITE_OK;
+    if (unknown = oversized(catalogue, declared_page_size(header)); !unknown.empty()) {
+      return SQLITE_OK;
+    }
     const bool had_log = fs::exists(log(), ignored);
     sqlite3* handle = nullptr;
     int code = sqlite3_open(path_.c_str(), &handle);
@@ -273,7 +218,7 @@ class StoreFile final : public StoreDisk {
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     bool has_table = false;
     if ((code = execute("PRAGMA locking_mode = EXCLUSIVE")) != SQLITE_OK ||
-        (code = recognise(unknown, has_table)) != SQLITE_OK) {
+        (code = recognise_layout(handle, unknown, has_table)) != SQLITE_OK) {
       return code;
     }
     if (unknown.empty() && (code = verify()) != SQLITE_OK) return code;
@@ -286,7 +231,7 @@ class StoreFile final : public StoreDisk {
       return SQLITE_OK;
     }
     if ((code = execute(kSetUp)) != SQLITE_OK) return code;
-    if (!has_table && (code = execute(std::string(kTable).c_str())) != SQLITE_OK) return code;
+    if (!has_table && (code = execute(std::string(kStoreTable).c_str())) != SQLITE_OK) return code;
     sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return SQLITE_OK;
   }
@@ -350,82 +295,20 @@ class StoreFile final : public StoreDisk {
     if (!had_log && fs::file_size(log(), ignored) == 0) fs::remove(log(), ignored);
   }
 
-  /// Why the store and its log are far larger than a game makes them, if they are.
-  [[nodiscard]] std::string oversized(const KeyCatalogue& catalogue) const {
+  /// Why the store and its log are far larger than a game makes them in pages of `page_size`
+  /// bytes, if they are.
+  [[nodiscard]] std::string oversized(const KeyCatalogue& catalogue,
+                                      std::uintmax_t page_size) const {
     std::error_code ignored;
     std::uintmax_t bytes = 0;
     for (const std::string& file : {path_, log()}) {
       if (const std::uintmax_t size = fs::file_size(file, ignored); !ignored) bytes += size;
     }
-    const std::uintmax_t most = most_bytes(catalogue);
+    const std::uintmax_t most = most_bytes(catalogue, page_size);
     if (bytes <= most) return {};
     return fmt::format("takes {:.1f} MB with its log, far beyond the {:.1f} MB that a game fills",
                        static_cast<double>(bytes) / kBytesPerMegabyte,
                        static_cast<double>(most) / kBytesPerMegabyte);
-  }
-
-  /// Leaves in `unknown` why the layout is not this game's, if it is not; and says whether the
-  /// game's table is there, which a new store lacks.
-  int recognise(std::string& unknown, bool& has_table) {
-    const Statement version = prepare("PRAGMA user_version");
-    if (!version || sqlite3_step(version.get()) != SQLITE_ROW) {
-      return sqlite3_errcode(database_.get());
-    }
-    if (const int layout = sqlite3_column_int(version.get(), 0); layout != kStoreLayout) {
-      unknown =
-          fmt::format("saved in layout {}, which this version of the game does not know", layout);
-      return SQLITE_OK;
-    }
-    // Lists the schema as the file holds it: an object that only a later SQLite understands would
-    // otherwise fail every statement, as if the file were damaged.
-    execute("PRAGMA writable_schema = ON");
-    const Statement objects = prepare("SELECT type, name, sql FROM sqlite_schema");
-    if (!objects) return sqlite3_errcode(database_.get());
-    std::string table;
-    std::string other;
-    int code = SQLITE_OK;
-    while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
-      const std::string type = text_in(objects.get(), 0);
-      const std::string name = text_in(objects.get(), 1);
-      // A row that does not declare what it names is damage, not another program's object.
-      if (!declares(objects.get())) return SQLITE_CORRUPT;
-      if (type == "table" && name == "store") {
-        has_table = true;
-        table = text_in(objects.get(), 2);
-      } else if (!(type == "table" && name.starts_with(kStatistics)) && other.empty()) {
-        other = fmt::format("{} {}", shown(type), shown(name));
-      }
-    }
-    execute("PRAGMA writable_schema = OFF");
-    if (code != SQLITE_DONE) return code;
-    // An empty file is a new store; the set-up makes the table.
-    if (!has_table && other.empty()) return SQLITE_OK;
-    if (!has_table) {
-      unknown = "holds other tables than the game's table store";
-    } else if (table != kTable) {
-      unknown = columns_differ();
-      if (unknown.empty()) {
-        unknown = fmt::format("its table store is declared as \"{}\", not as \"{}\"", shown(table),
-                              kTable);
-      }
-    } else if (!other.empty()) {
-      unknown = fmt::format("holds the {} besides the game's table store", other);
-    }
-    return SQLITE_OK;
-  }
-
-  /// How the columns of the table store differ from the game's; empty if they do not.
-  std::string columns_differ() {
-    const Statement info = prepare("SELECT name, type, pk FROM pragma_table_info('store')");
-    std::vector<Column> columns;
-    while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
-      columns.push_back(
-          {text_in(info.get(), 0), text_in(info.get(), 1), sqlite3_column_int(info.get(), 2) != 0});
-    }
-    // A declaration that this SQLite cannot read has no columns to compare.
-    if (columns.empty() || columns == kColumns) return {};
-    return fmt::format("its table store is ({}), not ({})", shown(listed(columns)),
-                       listed(kColumns));
   }
 
   /// Reads the rows whose names the catalogue has; leaves in `unknown` why there are far more rows

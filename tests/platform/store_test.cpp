@@ -193,15 +193,27 @@ std::map<std::string, std::string> files_in(const std::filesystem::path& folder)
   return files;
 }
 
-TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs) {
-  const auto by_sql = [](const char* sql) {
-    return [sql](const std::filesystem::path& path) {
-      sqlite3* database = nullptr;
-      ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
-      EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
-      sqlite3_close(database);
-    };
+/// A change that a tool or a player makes to the store file at a path.
+using FileChange = std::function<void(const std::filesystem::path&)>;
+
+FileChange by_sql(std::string sql) {
+  return [sql = std::move(sql)](const std::filesystem::path& path) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    sqlite3_close(database);
   };
+}
+
+/// Replaces the text that declares the table store, as an edited dump of the file would have it.
+FileChange declared_as(const std::string& declaration) {
+  std::string quoted;
+  for (const char letter : declaration) quoted += letter == '\'' ? "''" : std::string(1, letter);
+  return by_sql("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = '" + quoted +
+                "' WHERE name = 'store'");
+}
+
+TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs) {
   const auto byte = [](int at, char value) {
     return [at, value](const std::filesystem::path& path) {
       std::string bytes = *base::read_file(path);
@@ -209,7 +221,7 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
       ASSERT_TRUE(base::write_file(path, bytes));
     };
   };
-  const std::pair<std::function<void(const std::filesystem::path&)>, const char*> cases[] = {
+  const std::pair<FileChange, const char*> cases[] = {
       {byte(18, 3), "written by a later SQLite (file format 3 to write, 2 to read)"},
       {byte(19, 3), "written by a later SQLite (file format 2 to write, 3 to read)"},
       {byte(47, 5), "written by a later SQLite (schema format 5)"},
@@ -236,6 +248,15 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
        "value, CHECK (type < 4)) WITHOUT ROWID\", not as \"CREATE TABLE store (name TEXT PRIMARY "
        "KEY, type INTEGER, value) WITHOUT ROWID\""},
       {by_sql("ALTER TABLE store ADD COLUMN size GENERATED ALWAYS AS (length(value))"),
+       "its table store is declared as"},
+      // The game's columns, but not the game's table.
+      {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value)"),
+       "its table store is declared as"},
+      {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT COLLATE NOCASE PRIMARY KEY, type "
+              "INTEGER, value) WITHOUT ROWID"),
+       "its table store is declared as"},
+      {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER NOT "
+              "NULL, value) WITHOUT ROWID"),
        "its table store is declared as"},
       // Syntax that only a later SQLite reads.
       {by_sql("PRAGMA writable_schema = ON; INSERT INTO sqlite_schema VALUES ('view', 'later', "
@@ -268,6 +289,78 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
       EXPECT_THAT(opened.error().message, HasSubstr("store.sqlite: "));
     }
     EXPECT_TRUE(files_in(folder.path()) == before) << "the files changed";
+  }
+}
+
+TEST(StoreFile, TheGamesTableIsKnownHoweverItsDeclarationIsSpelt) {
+  const FileChange changes[] = {
+      by_sql("ALTER TABLE store RENAME TO s2; ALTER TABLE s2 RENAME TO store"),
+      by_sql("ALTER TABLE store RENAME TO s2; ALTER TABLE s2 RENAME TO Store"),
+      declared_as("CREATE TABLE store(name TEXT PRIMARY KEY,type INTEGER,value) WITHOUT ROWID"),
+      declared_as("CREATE TABLE [store] ('name' text primary key, `type` Integer, \"value\") "
+                  "without rowid"),
+      declared_as("CREATE TABLE \"store\"\n(\n  name TEXT, -- the key's \"name\"\n  type INTEGER, "
+                  "/* a \"Type\" */\n  value,\n  PRIMARY KEY (name)\n) WITHOUT ROWID"),
+  };
+  for (const FileChange& change : changes) {
+    SCOPED_TRACE(&change - std::begin(changes));
+    const base::TemporaryFolder folder;
+    ASSERT_TRUE(
+        open_store(folder.path(), names())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
+    change(folder.path() / "store.sqlite");
+    {
+      const auto opened = open_store(folder.path(), names());
+      ASSERT_TRUE(opened) << opened.error().message;
+      EXPECT_EQ(opened->content, (StoreValues{{"gold", 12}}));
+      ASSERT_TRUE(opened->disk->write({{"gold", 13}}, StoreDisk::Sync::kNow));
+    }
+    EXPECT_EQ(open_store(folder.path(), names())->content, (StoreValues{{"gold", 13}}));
+  }
+}
+
+TEST(StoreFile, AThousandPagesOfLogOfAnySizeOutliveAKillAndAFarLargerLogIsRefused) {
+  // SQLite checkpoints its log at a thousand pages and then writes it again from its start.
+  constexpr std::uintmax_t kCheckpoint = 1000;
+  constexpr int kFlushes = 1100;
+  constexpr std::uintmax_t kHostileLog = std::uintmax_t{50} << 30;
+  for (const std::uintmax_t page : {4096, 16384, 65536}) {
+    SCOPED_TRACE(page);
+    const base::TemporaryFolder folder;
+    ASSERT_TRUE(
+        open_store(folder.path(), names())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
+    by_sql(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA page_size = {}; VACUUM", page))(
+        folder.path() / "store.sqlite");
+    // The game flushes until SQLite has gone round its log once, and is killed.
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+      auto opened = open_store(folder.path(), names());
+      if (!opened) _exit(1);
+      for (int flush = 1; flush <= kFlushes; ++flush) {
+        if (!opened->disk->write({{"round", flush}}, StoreDisk::Sync::kLater)) _exit(2);
+      }
+      raise(SIGKILL);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself: " << status;
+    const std::filesystem::path log = folder.path() / "store.sqlite-wal";
+    ASSERT_GE(std::filesystem::file_size(log), kCheckpoint * page);
+
+    // The same store with a log that no game writes, sparse so that it costs no disk.
+    const base::TemporaryFolder grown;
+    std::filesystem::copy(folder.path() / "store.sqlite", grown.path());
+    std::filesystem::copy(log, grown.path());
+    std::filesystem::resize_file(grown.path() / "store.sqlite-wal", kHostileLog);
+    const auto refused = open_store(grown.path(), names());
+    ASSERT_FALSE(refused);
+    EXPECT_THAT(refused.error().message, HasSubstr("with its log, far beyond"));
+    EXPECT_EQ(std::filesystem::file_size(grown.path() / "store.sqlite-wal"), kHostileLog);
+
+    const auto reopened = open_store(folder.path(), names());
+    ASSERT_TRUE(reopened) << reopened.error().message;
+    EXPECT_EQ(reopened->content, (StoreValues{{"gold", 12}, {"round", kFlushes}}));
+    EXPECT_EQ(reopened->damaged_copy, "");
   }
 }
 

@@ -1,0 +1,295 @@
+#include "platform/store_schema.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cctype>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "base/text.h"
+
+namespace tarnwick {
+namespace {
+
+/// The layout number in the file's user version. Every store made so far has 0; a later game
+/// that changes what the store holds raises it, and this one then leaves such a file alone.
+constexpr int kStoreLayout = 0;
+/// What ANALYZE adds, which only guides SQLite's choice of plans.
+constexpr std::string_view kStatistics = "sqlite_stat";
+/// A name or declaration quoted in a message is cut to this many characters.
+constexpr std::size_t kLongestQuote = 200;
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+Statement prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+  return {statement, &sqlite3_finalize};
+}
+
+std::string text_in(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+/// What a file holds, as a message may quote it: escaped and cut short.
+std::string shown(std::string_view text) { return base::printable(text, kLongestQuote); }
+
+/// SQL's names and keywords are the same in either case.
+std::string lowered(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char letter) {
+    return static_cast<char>(std::tolower(letter));
+  });
+  return text;
+}
+
+/// A piece of SQL as SQLite's tokenizer cuts a text.
+struct Token {
+  enum class Kind {
+    kWord,    ///< A keyword, a name without quotes, a number or one mark such as "(".
+    kName,    ///< A name in quotes, without them.
+    kBroken,  ///< A quote that never closes, and the rest of the text: SQLite cannot parse it.
+  };
+  Kind kind = Kind::kWord;
+  /// Lowered, since SQL reads names and keywords in either case.
+  std::string text;
+};
+
+/// Whether SQLite reads the byte as part of a word: letters, digits, "_", "$" and every byte of
+/// UTF-8 beyond its first 128 characters.
+bool in_word(char letter) {
+  const auto byte = static_cast<unsigned char>(letter);
+  return std::isalnum(byte) || letter == '_' || letter == '$' || byte >= 0x80;
+}
+
+/// The first `count` tokens of `sql`, without whitespace and comments. A name may stand in any of
+/// SQL's four quotes ("x", [x], `x`, 'x'); inside all but brackets, a doubled quote is one.
+std::vector<Token> tokens(std::string_view sql, std::size_t count = std::string_view::npos) {
+  std::vector<Token> found;
+  std::size_t at = 0;
+  while (found.size() < count && at < sql.size()) {
+    const char letter = sql[at];
+    if (std::isspace(static_cast<unsigned char>(letter))) {
+      ++at;
+    } else if (sql.substr(at, 2) == "--") {
+      at = std::min(sql.find('\n', at), sql.size());
+    } else if (sql.substr(at, 2) == "/*") {
+      const std::size_t end = sql.find("*/", at + 2);
+      at = end == std::string_view::npos ? sql.size() : end + 2;
+    } else if (letter == '"' || letter == '\'' || letter == '`' || letter == '[') {
+      const char closing = letter == '[' ? ']' : letter;
+      std::string name;
+      std::size_t from = at + 1;
+      for (;;) {
+        const std::size_t close = sql.find(closing, from);
+        if (close == std::string_view::npos) {
+          found.push_back({Token::Kind::kBroken, lowered(std::string(sql.substr(at)))});
+          return found;
+        }
+        name.append(sql.substr(from, close - from));
+        from = close + 1;
+        if (closing == ']' || from >= sql.size() || sql[from] != closing) break;
+        name += closing;
+        ++from;
+      }
+      found.push_back({Token::Kind::kName, lowered(std::move(name))});
+      at = from;
+    } else if (in_word(letter)) {
+      const std::size_t end = std::find_if_not(sql.begin() + at, sql.end(), in_word) - sql.begin();
+      found.push_back({Token::Kind::kWord, lowered(std::string(sql.substr(at, end - at)))});
+      at = end;
+    } else {
+      found.push_back({Token::Kind::kWord, std::string(1, letter)});
+      ++at;
+    }
+  }
+  return found;
+}
+
+/// Whether a row of the schema, (type, name, sql), declares the object that it names, as every row
+/// that SQLite writes does: "CREATE [UNIQUE | VIRTUAL] TYPE [IF NOT EXISTS] NAME ...". An index
+/// that SQLite makes for a key has no text.
+bool declares(sqlite3_stmt* row) {
+  const std::string type = text_in(row, 0);
+  const std::string name = lowered(text_in(row, 1));
+  if (sqlite3_column_type(row, 2) == SQLITE_NULL) {
+    return type == "index" && name.starts_with("sqlite_autoindex_");
+  }
+  constexpr std::size_t kMostTokens = 7;
+  const std::vector<Token> words = tokens(text_in(row, 2), kMostTokens);
+  std::size_t at = 0;
+  const auto next_is = [&](std::string_view word) {
+    if (at >= words.size() || words[at].text != word) return false;
+    ++at;
+    return true;
+  };
+  if (!next_is("create")) return false;
+  if (!next_is("unique")) next_is("virtual");
+  if (!next_is(type)) return false;
+  if (next_is("if") && !(next_is("not") && next_is("exists"))) return false;
+  return at < words.size() && words[at].text == name;
+}
+
+/// A column of the table store, as SQLite reads it from the declaration.
+struct Column {
+  std::string name;
+  std::string type;
+  /// The column's place in the primary key, from 1; 0 outside it.
+  int key = 0;
+  bool not_null = false;
+  bool has_default = false;
+  /// Not 0 for a column that a plain insert does not write: a virtual table's hidden column (1)
+  /// or a generated one (2 and 3).
+  int hidden = 0;
+};
+/// As kStoreTable makes them. A key of a table without rowids may not be null.
+const std::vector<Column> kColumns = {
+    {"name", "TEXT", 1, true}, {"type", "INTEGER"}, {"value", ""}};
+
+/// Whether a listing of the columns shows them the same: by name, declared type and place in the
+/// key, each in either case as SQL reads them.
+bool listed_alike(const Column& one, const Column& other) {
+  return lowered(one.name) == lowered(other.name) && lowered(one.type) == lowered(other.type) &&
+         one.key == other.key;
+}
+
+bool alike(const Column& one, const Column& other) {
+  return listed_alike(one, other) && one.not_null == other.not_null &&
+         one.has_default == other.has_default && one.hidden == other.hidden;
+}
+
+/// As SQL declares them: "name TEXT PRIMARY KEY, type INTEGER, value".
+std::string listed(const std::vector<Column>& columns) {
+  std::string listing;
+  for (const Column& column : columns) {
+    if (!listing.empty()) listing += ", ";
+    listing += column.name;
+    if (!column.type.empty()) listing += " " + column.type;
+    if (column.key != 0) listing += " PRIMARY KEY";
+  }
+  return listing;
+}
+
+/// Every column of the table store; none if this SQLite cannot read its declaration.
+std::vector<Column> columns_of(sqlite3* database) {
+  const Statement info =
+      prepare(database,
+              "SELECT name, type, pk, \"notnull\", dflt_value IS NOT NULL, hidden "
+              "FROM pragma_table_xinfo('store')");
+  std::vector<Column> columns;
+  while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
+    columns.push_back({text_in(info.get(), 0), text_in(info.get(), 1),
+                       sqlite3_column_int(info.get(), 2), sqlite3_column_int(info.get(), 3) != 0,
+                       sqlite3_column_int(info.get(), 4) != 0, sqlite3_column_int(info.get(), 5)});
+  }
+  return columns;
+}
+
+bool without_rowid(sqlite3* database) {
+  const Statement table =
+      prepare(database, "SELECT wr FROM pragma_table_list('store') WHERE schema = 'main'");
+  return table && sqlite3_step(table.get()) == SQLITE_ROW && sqlite3_column_int(table.get(), 0);
+}
+
+/// Whether a declaration says nothing in words that the game's does not. SQLite keeps a check, a
+/// collation or a conflict clause only in the text, and every clause of the grammar, now or in a
+/// later SQLite, needs a word of its own. The game refuses each that it does not declare itself,
+/// whether it would change a save or not: a collation on the key makes names that differ in case
+/// one row, a check or NOT NULL makes saves fail, and a default or a reference tells that another
+/// program made the table. A name in quotes says nothing of the kind; the columns and types that
+/// names make are compared apart.
+bool in_the_games_words(std::string_view declaration) {
+  static const std::vector<Token> kGameTokens = tokens(kStoreTable);
+  const auto the_games = [](const Token& token) {
+    if (token.kind == Token::Kind::kName) return true;
+    return token.kind == Token::Kind::kWord &&
+           std::ranges::find(kGameTokens, token.text, &Token::text) != kGameTokens.end();
+  };
+  return std::ranges::all_of(tokens(declaration), the_games);
+}
+
+std::string declared_otherwise(std::string_view declaration) {
+  return fmt::format("its table store is declared as \"{}\", not as \"{}\"", shown(declaration),
+                     kStoreTable);
+}
+
+/// How the table store differs from the game's, however the two declarations are spelt; empty if
+/// it does not.
+std::string table_differs(sqlite3* database, std::string_view declaration) {
+  const std::string declared = declared_otherwise(declaration);
+  const std::vector<Column> columns = columns_of(database);
+  // A declaration that this SQLite cannot read has no columns to compare.
+  if (columns.empty()) return declared;
+  std::vector<Column> stored;
+  std::ranges::copy_if(columns, std::back_inserter(stored),
+                       [](const Column& column) { return column.hidden == 0; });
+  if (!std::ranges::equal(stored, kColumns, listed_alike)) {
+    return fmt::format("its table store is ({}), not ({})", shown(listed(stored)),
+                       listed(kColumns));
+  }
+  if (!std::ranges::equal(columns, kColumns, alike) || !without_rowid(database) ||
+      !in_the_games_words(declaration)) {
+    return declared;
+  }
+  return {};
+}
+
+}  // namespace
+
+int recognise_layout(sqlite3* database, std::string& unknown, bool& has_table) {
+  const Statement version = prepare(database, "PRAGMA user_version");
+  if (!version || sqlite3_step(version.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+  if (const int layout = sqlite3_column_int(version.get(), 0); layout != kStoreLayout) {
+    unknown =
+        fmt::format("saved in layout {}, which this version of the game does not know", layout);
+    return SQLITE_OK;
+  }
+  // Lists the schema as the file holds it: an object that only a later SQLite understands would
+  // otherwise fail every statement, as if the file were damaged.
+  sqlite3_exec(database, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+  const Statement objects =
+      prepare(database, "SELECT type, name, sql, lower(tbl_name) FROM sqlite_schema");
+  if (!objects) return sqlite3_errcode(database);
+  std::string table;
+  bool keyed_apart = false;
+  std::string other;
+  int code = SQLITE_OK;
+  while ((code = sqlite3_step(objects.get())) == SQLITE_ROW) {
+    const std::string type = text_in(objects.get(), 0);
+    const std::string name = text_in(objects.get(), 1);
+    // A row that does not declare what it names is damage, not another program's object.
+    if (!declares(objects.get())) return SQLITE_CORRUPT;
+    if (type == "table" && lowered(name) == "store" && !has_table) {
+      has_table = true;
+      table = text_in(objects.get(), 2);
+    } else if (type == "index" && text_in(objects.get(), 3) == "store" &&
+               sqlite3_column_type(objects.get(), 2) == SQLITE_NULL) {
+      // SQLite indexes a key of a table with rowids, and a unique column, apart from the table;
+      // the game's table has neither.
+      keyed_apart = true;
+    } else if (!(type == "table" && name.starts_with(kStatistics)) && other.empty()) {
+      other = fmt::format("{} {}", shown(type), shown(name));
+    }
+  }
+  sqlite3_exec(database, "PRAGMA writable_schema = OFF", nullptr, nullptr, nullptr);
+  if (code != SQLITE_DONE) return code;
+  // An empty file is a new store; the set-up makes the table.
+  if (!has_table && other.empty() && !keyed_apart) return SQLITE_OK;
+  // Another object comes first: SQLite reads none of the table's columns while it cannot parse
+  // the whole schema.
+  if (!has_table) {
+    unknown = "holds other tables than the game's table store";
+  } else if (!other.empty()) {
+    unknown = fmt::format("holds the {} besides the game's table store", other);
+  } else if (keyed_apart) {
+    unknown = declared_otherwise(table);
+  } else {
+    unknown = table_differs(database, table);
+  }
+  return SQLITE_OK;
+}
+
+}  // namespace tarnwick
