@@ -73,16 +73,20 @@ const Picture* Assets::picture_at(const std::string& path) {
 }
 
 std::shared_ptr<const TileMapData> Assets::tile_map(std::string_view name) {
-  auto map = load_tmx(fmt::format("{}/maps/{}", folder_, name));
-  if (map) return std::make_shared<TileMapData>(std::move(*map));
-  report_missing(name, map.error().message);
-  return std::make_shared<TileMapData>();
+  return std::make_shared<TileMapData>(read_tile_map(name, {}));
 }
 
 const TileMask& Assets::tile_mask(std::string_view map, std::string_view layer) {
   std::string name = fmt::format("{}/{}", map, layer);
   if (const auto known = tile_masks_.find(name); known != tile_masks_.end()) return known->second;
-  return tile_masks_.try_emplace(std::move(name), *tile_map(map), layer).first->second;
+  return tile_masks_.try_emplace(std::move(name), read_tile_map(map, layer), layer).first->second;
+}
+
+TileMapData Assets::read_tile_map(std::string_view name, std::optional<std::string_view> layer) {
+  auto map = load_tmx(fmt::format("{}/maps/{}", folder_, name), layer);
+  if (map) return std::move(*map);
+  report_missing(name, map.error().message);
+  return {};
 }
 
 const std::optional<std::string>& Assets::sound(std::string_view name) {

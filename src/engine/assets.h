@@ -47,6 +47,8 @@ class Assets {
 
  private:
   const Picture* picture_at(const std::string& path);
+  /// The map, with that layer alone if one is named; an empty one if it is missing or damaged.
+  TileMapData read_tile_map(std::string_view name, std::optional<std::string_view> layer);
   void report_missing(std::string_view name, std::string_view reason);
 
   std::string folder_;

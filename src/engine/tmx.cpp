@@ -108,7 +108,8 @@ bool TileMask::blocks(Vec2 point) const {
   return !grid_.contains(position) || set_[position.row * grid_.columns + position.column];
 }
 
-base::Result<TileMapData> load_tmx(const std::string& path) {
+base::Result<TileMapData> load_tmx(const std::string& path,
+                                   std::optional<std::string_view> only_layer) {
   const auto fail = [&](std::string_view why) {
     return base::Error{fmt::format("{}: {}", path, why)};
   };
@@ -133,6 +134,7 @@ base::Result<TileMapData> load_tmx(const std::string& path) {
   }
   const size_t count = static_cast<size_t>(map.columns) * map.rows;
   for (const pugi::xml_node layer : root.children("layer")) {
+    if (only_layer && layer.attribute("name").value() != *only_layer) continue;
     map.layers.push_back({layer.attribute("name").value(), layer.attribute("visible").as_bool(true),
                           read_tiles(layer.child("data"), count)});
     if (map.layers.back().tiles.size() != count) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +67,9 @@ class TileMask {
   std::vector<bool> set_;
 };
 
-/// Reads layers stored as CSV or as base64 with or without zlib.
-base::Result<TileMapData> load_tmx(const std::string& path);
+/// Reads layers stored as CSV or as base64 with or without zlib; with `only_layer`, that layer
+/// alone, which spares decoding the others.
+base::Result<TileMapData> load_tmx(const std::string& path,
+                                   std::optional<std::string_view> only_layer = {});
 
 }  // namespace engine
