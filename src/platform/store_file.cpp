@@ -142,18 +142,6 @@ std::string newer_file_format(std::string_view header) {
 /// The rows that a store may hold.
 std::size_t most_rows(const KeyCatalogue& catalogue) { return catalogue.size() * kRoom; }
 
-/// The bytes that a store and its log may take together, when its header declares pages of
-/// `page_size` bytes.
-std::uintmax_t most_bytes(const KeyCatalogue& catalogue, std::uintmax_t page_size) {
-  std::uintmax_t filled = 0;
-  for (const auto& [name, value] : catalogue) filled += name.size() + value + kRowOverhead;
-  // The log holds whole pages of the file. Smaller ones, and a size that no file may declare,
-  // get the room of the default: a file whose header is damaged is then moved aside, not refused
-  // for its size.
-  const std::uintmax_t page = std::max(page_size, kDefaultPageSize);
-  return filled * kRoom + kLogPages * page;
-}
-
 /// The kernel drops the lock when the process dies, so none is ever left behind.
 class FolderLock {
  public:
@@ -304,7 +292,7 @@ class StoreFile final : public StoreDisk {
     for (const std::string& file : {path_, log()}) {
       if (const std::uintmax_t size = fs::file_size(file, ignored); !ignored) bytes += size;
     }
-    const std::uintmax_t most = most_bytes(catalogue, page_size);
+    const std::uintmax_t most = most_store_bytes(catalogue, page_size);
     if (bytes <= most) return {};
     return fmt::format("takes {:.1f} MB with its log, far beyond the {:.1f} MB that a game fills",
                        static_cast<double>(bytes) / kBytesPerMegabyte,
@@ -355,6 +343,16 @@ class StoreFile final : public StoreDisk {
 };
 
 }  // namespace
+
+std::uintmax_t most_store_bytes(const KeyCatalogue& catalogue, std::uintmax_t page_size) {
+  std::uintmax_t filled = 0;
+  for (const auto& [name, value] : catalogue) filled += name.size() + value + kRowOverhead;
+  // The log holds whole pages of the file. Smaller ones, and a size that no file may declare,
+  // get the room of the default: a file whose header is damaged is then moved aside, not refused
+  // for its size.
+  const std::uintmax_t page = std::max(page_size, kDefaultPageSize);
+  return filled * kRoom + kLogPages * page;
+}
 
 base::Result<OpenedStore> open_store(const std::string& folder, const KeyCatalogue& catalogue) {
   auto file = std::make_unique<StoreFile>(folder);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,12 @@ struct OpenedStore {
   /// Where an unreadable store was moved to make room for an empty one; empty if all was well.
   std::string damaged_copy;
 };
+
+/// The most bytes that a store and its log take together when the file declares pages of
+/// `page_size` bytes: eight times what the catalogue's keys fill, and twice the thousand pages at
+/// which SQLite checkpoints its log, at no less than the default size. A larger store is taken
+/// for one that no game wrote, and refused before it is read.
+std::uintmax_t most_store_bytes(const KeyCatalogue& catalogue, std::uintmax_t page_size);
 
 /// Opens or makes the store in `folder`, with the values of the names in `catalogue`. Fails if the
 /// folder cannot be written, another copy of the game has it open, or the store is not one that

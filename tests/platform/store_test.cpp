@@ -318,23 +318,25 @@ TEST(StoreFile, TheGamesTableIsKnownHoweverItsDeclarationIsSpelt) {
   }
 }
 
-TEST(StoreFile, AThousandPagesOfLogOfAnySizeOutliveAKillAndAFarLargerLogIsRefused) {
+TEST(StoreFile, AThousandPagesOfLogOfAnySizeOutliveAKillAndALogJustPastTheBoundIsRefused) {
   // SQLite checkpoints its log at a thousand pages and then writes it again from its start.
   constexpr std::uintmax_t kCheckpoint = 1000;
   constexpr int kFlushes = 1100;
-  constexpr std::uintmax_t kHostileLog = std::uintmax_t{50} << 30;
+  // Only the keys that the game below writes, so that the bound is the log's room alone: one half
+  // of it would not hold what the kill leaves.
+  const KeyCatalogue catalogue = {{"gold", kNumber}, {"round", kNumber}};
   for (const std::uintmax_t page : {4096, 16384, 65536}) {
     SCOPED_TRACE(page);
     const base::TemporaryFolder folder;
     ASSERT_TRUE(
-        open_store(folder.path(), names())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
+        open_store(folder.path(), catalogue)->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
     by_sql(fmt::format("PRAGMA journal_mode = DELETE; PRAGMA page_size = {}; VACUUM", page))(
         folder.path() / "store.sqlite");
     // The game flushes until SQLite has gone round its log once, and is killed.
     const pid_t game = fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-      auto opened = open_store(folder.path(), names());
+      auto opened = open_store(folder.path(), catalogue);
       if (!opened) _exit(1);
       for (int flush = 1; flush <= kFlushes; ++flush) {
         if (!opened->disk->write({{"round", flush}}, StoreDisk::Sync::kLater)) _exit(2);
@@ -344,23 +346,36 @@ TEST(StoreFile, AThousandPagesOfLogOfAnySizeOutliveAKillAndAFarLargerLogIsRefuse
     int status = 0;
     waitpid(game, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the game stopped by itself: " << status;
+    const std::filesystem::path store = folder.path() / "store.sqlite";
     const std::filesystem::path log = folder.path() / "store.sqlite-wal";
     ASSERT_GE(std::filesystem::file_size(log), kCheckpoint * page);
-
-    // The same store with a log that no game writes, sparse so that it costs no disk.
+    const std::uintmax_t left = std::filesystem::file_size(store) + std::filesystem::file_size(log);
+    // A hostile log starts well before three times what a game leaves.
+    const std::uintmax_t bound = most_store_bytes(catalogue, page);
+    EXPECT_LT(bound, 3 * left);
     const base::TemporaryFolder grown;
-    std::filesystem::copy(folder.path() / "store.sqlite", grown.path());
+    std::filesystem::copy(store, grown.path());
     std::filesystem::copy(log, grown.path());
-    std::filesystem::resize_file(grown.path() / "store.sqlite-wal", kHostileLog);
-    const auto refused = open_store(grown.path(), names());
+    const auto expect_whole = [&](const std::filesystem::path& kept) {
+      const auto reopened = open_store(kept, catalogue);
+      ASSERT_TRUE(reopened) << reopened.error().message;
+      EXPECT_EQ(reopened->content, (StoreValues{{"gold", 12}, {"round", kFlushes}}));
+      EXPECT_EQ(reopened->damaged_copy, "");
+    };
+    ASSERT_NO_FATAL_FAILURE(expect_whole(folder.path()));
+
+    // The same store with a longer log, sparse so that it costs no disk: just past the bound it is
+    // refused and left as it is, and at the bound it opens whole.
+    const std::filesystem::path grown_log = grown.path() / "store.sqlite-wal";
+    const std::uintmax_t past =
+        bound + 1 - std::filesystem::file_size(grown.path() / "store.sqlite");
+    std::filesystem::resize_file(grown_log, past);
+    const auto refused = open_store(grown.path(), catalogue);
     ASSERT_FALSE(refused);
     EXPECT_THAT(refused.error().message, HasSubstr("with its log, far beyond"));
-    EXPECT_EQ(std::filesystem::file_size(grown.path() / "store.sqlite-wal"), kHostileLog);
-
-    const auto reopened = open_store(folder.path(), names());
-    ASSERT_TRUE(reopened) << reopened.error().message;
-    EXPECT_EQ(reopened->content, (StoreValues{{"gold", 12}, {"round", kFlushes}}));
-    EXPECT_EQ(reopened->damaged_copy, "");
+    EXPECT_EQ(std::filesystem::file_size(grown_log), past);
+    std::filesystem::resize_file(grown_log, past - 1);
+    expect_whole(grown.path());
   }
 }
 
