@@ -325,6 +325,8 @@ class StoreFile final : public StoreDisk {
 
   int write_in_transaction(const StoreValues& changes) {
     if (const int code = execute("BEGIN"); code != SQLITE_OK) return code;
+    // The statement's own OR REPLACE, not a conflict clause that the table may declare on its
+    // key, decides what a write over a name does; the check of the table counts on it.
     const Statement put = prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)");
     if (!put) return sqlite3_errcode(database_.get());
     for (const auto& [name, value] : changes) {

@@ -133,6 +133,21 @@ bool declares(sqlite3_stmt* row) {
   return at < words.size() && words[at].text == name;
 }
 
+/// How SQLite converts a value that a column stores, from the column's declared type.
+enum class Affinity { kInteger, kText, kBlob, kReal, kNumeric };
+
+/// SQLite's rules, in their order: a type that holds INT is an integer's; CHAR, CLOB or TEXT a
+/// text's; BLOB or no type at all a blob's; REAL, FLOA or DOUB a real's; any other a number's.
+Affinity affinity_of(std::string_view declared) {
+  const std::string type = lowered(std::string(declared));
+  const auto holds = [&type](std::string_view part) { return type.find(part) != type.npos; };
+  if (holds("int")) return Affinity::kInteger;
+  if (holds("char") || holds("clob") || holds("text")) return Affinity::kText;
+  if (holds("blob") || type.empty()) return Affinity::kBlob;
+  if (holds("real") || holds("floa") || holds("doub")) return Affinity::kReal;
+  return Affinity::kNumeric;
+}
+
 /// A column of the table store, as SQLite reads it from the declaration.
 struct Column {
   std::string name;
@@ -144,21 +159,26 @@ struct Column {
   /// Not 0 for a column that a plain insert does not write: a virtual table's hidden column (1)
   /// or a generated one (2 and 3).
   int hidden = 0;
+  /// How the column's values compare; SQLite's default, BINARY, compares them byte for byte.
+  std::string collation = "BINARY";
 };
 /// As kStoreTable makes them. A key of a table without rowids may not be null.
-const std::vector<Column> kColumns = {
-    {"name", "TEXT", 1, true}, {"type", "INTEGER"}, {"value", ""}};
+const std::vector<Column> kColumns = {{.name = "name", .type = "TEXT", .key = 1, .not_null = true},
+                                      {.name = "type", .type = "INTEGER"},
+                                      {.name = "value"}};
 
-/// Whether a listing of the columns shows them the same: by name, declared type and place in the
-/// key, each in either case as SQL reads them.
+/// Whether a listing of the columns shows them alike: by name, in either case as SQL reads them,
+/// by place in the key, and by the affinity of the declared type, which is all that SQLite takes
+/// from it: INT is INTEGER, VARCHAR(20) is TEXT.
 bool listed_alike(const Column& one, const Column& other) {
-  return lowered(one.name) == lowered(other.name) && lowered(one.type) == lowered(other.type) &&
-         one.key == other.key;
+  return lowered(one.name) == lowered(other.name) &&
+         affinity_of(one.type) == affinity_of(other.type) && one.key == other.key;
 }
 
 bool alike(const Column& one, const Column& other) {
   return listed_alike(one, other) && one.not_null == other.not_null &&
-         one.has_default == other.has_default && one.hidden == other.hidden;
+         one.has_default == other.has_default && one.hidden == other.hidden &&
+         lowered(one.collation) == lowered(other.collation);
 }
 
 /// As SQL declares them: "name TEXT PRIMARY KEY, type INTEGER, value".
@@ -185,30 +205,87 @@ std::vector<Column> columns_of(sqlite3* database) {
                        sqlite3_column_int(info.get(), 2), sqlite3_column_int(info.get(), 3) != 0,
                        sqlite3_column_int(info.get(), 4) != 0, sqlite3_column_int(info.get(), 5)});
   }
+  // No listing of the columns gives their collations.
+  for (Column& column : columns) {
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(database, "main", "store", column.name.c_str(), nullptr,
+                                      &collation, nullptr, nullptr, nullptr) != SQLITE_OK) {
+      return {};
+    }
+    column.collation = collation ? collation : "";
+  }
   return columns;
 }
 
-bool without_rowid(sqlite3* database) {
+/// Whether the table store keeps its rows by its key, without rowids, and takes a value of any
+/// type in any column, as the game's does: a STRICT table fails each save of a number in the
+/// untyped value.
+bool keyed_by_rows_of_any_type(sqlite3* database) {
   const Statement table =
-      prepare(database, "SELECT wr FROM pragma_table_list('store') WHERE schema = 'main'");
-  return table && sqlite3_step(table.get()) == SQLITE_ROW && sqlite3_column_int(table.get(), 0);
+      prepare(database, "SELECT wr, strict FROM pragma_table_list('store') WHERE schema = 'main'");
+  return table && sqlite3_step(table.get()) == SQLITE_ROW &&
+         sqlite3_column_int(table.get(), 0) != 0 && sqlite3_column_int(table.get(), 1) == 0;
 }
 
-/// Whether a declaration says nothing in words that the game's does not. SQLite keeps a check, a
-/// collation or a conflict clause only in the text, and every clause of the grammar, now or in a
-/// later SQLite, needs a word of its own. The game refuses each that it does not declare itself,
-/// whether it would change a save or not: a collation on the key makes names that differ in case
-/// one row, a check or NOT NULL makes saves fail, and a default or a reference tells that another
-/// program made the table. A name in quotes says nothing of the kind; the columns and types that
-/// names make are compared apart.
-bool in_the_games_words(std::string_view declaration) {
+/// Whether the index of the table's key compares names byte for byte, as the column does, even
+/// where the key's own declaration names another collation; that would make names that the game
+/// keeps apart one row. The index's order may go either way: the game reads every row into a map.
+bool key_compared_bytewise(sqlite3* database) {
+  const Statement key =
+      prepare(database,
+              "SELECT lower(column.coll) FROM pragma_index_list('store') AS list, "
+              "pragma_index_xinfo(list.name) AS column WHERE list.origin = 'pk' AND column.key");
+  bool bytewise = false;
+  int columns = 0;
+  while (key && sqlite3_step(key.get()) == SQLITE_ROW) {
+    bytewise = text_in(key.get(), 0) == "binary";
+    ++columns;
+  }
+  return columns == 1 && bytewise;
+}
+
+/// Words that SQLite reads in a declaration of the game's table without changing what the game's
+/// statements do: the order of the key, which no read depends on, and a conflict clause on the
+/// key, which the game's one write overrides with its own "OR REPLACE".
+constexpr std::string_view kHarmlessWords[] = {"asc",  "desc",   "on",      "conflict", "abort",
+                                               "fail", "ignore", "replace", "rollback"};
+/// Words that a name follows, whatever it is: a constraint's, which changes nothing, and a
+/// collation's, which SQLite gives for each column and the key.
+constexpr std::string_view kNamingWords[] = {"constraint", "collate"};
+
+/// Whether a declaration says nothing in words that the game's does not, besides the harmless
+/// ones, the names that follow a naming word, and the words of the columns' types. SQLite keeps a
+/// check or a conflict clause only in the text, and every clause of the grammar, now or in a later
+/// SQLite, needs a word of its own. The game refuses each that it does not know to be harmless,
+/// whether it would change a save or not: a check or NOT NULL makes saves fail, and a default or a
+/// reference tells that another program made the table. A name in quotes says nothing of the
+/// kind; the columns and types that names make are compared apart.
+bool in_the_games_words(std::string_view declaration, const std::vector<Column>& columns) {
   static const std::vector<Token> kGameTokens = tokens(kStoreTable);
-  const auto the_games = [](const Token& token) {
-    if (token.kind == Token::Kind::kName) return true;
-    return token.kind == Token::Kind::kWord &&
-           std::ranges::find(kGameTokens, token.text, &Token::text) != kGameTokens.end();
+  std::vector<std::string> words;
+  std::ranges::transform(kGameTokens, std::back_inserter(words), &Token::text);
+  words.insert(words.end(), std::begin(kHarmlessWords), std::end(kHarmlessWords));
+  // A word that SQLite takes into a type changes at most the type's affinity, and it may stand
+  // elsewhere too: no keyword that opens a clause of a column can be part of a type, and of the
+  // words that can, one alone opens a clause of the table, STRICT, which SQLite reports.
+  for (const Column& column : columns) {
+    std::ranges::transform(tokens(column.type), std::back_inserter(words), &Token::text);
+  }
+  const std::vector<Token> declared = tokens(declaration);
+  const auto is = [](const auto& range, const auto& value, auto part) {
+    return std::ranges::find(range, value, part) != std::ranges::end(range);
   };
-  return std::ranges::all_of(tokens(declaration), the_games);
+  if (is(declared, Token::Kind::kBroken, &Token::kind)) return false;
+  for (auto token = declared.begin(); token != declared.end(); ++token) {
+    if (token->kind == Token::Kind::kName) continue;
+    if (is(kNamingWords, token->text, std::identity())) {
+      if (std::next(token) == declared.end()) return false;
+      ++token;
+    } else if (!is(words, token->text, std::identity())) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string declared_otherwise(std::string_view declaration) {
@@ -230,8 +307,8 @@ std::string table_differs(sqlite3* database, std::string_view declaration) {
     return fmt::format("its table store is ({}), not ({})", shown(listed(stored)),
                        listed(kColumns));
   }
-  if (!std::ranges::equal(columns, kColumns, alike) || !without_rowid(database) ||
-      !in_the_games_words(declaration)) {
+  if (!std::ranges::equal(columns, kColumns, alike) || !keyed_by_rows_of_any_type(database) ||
+      !key_compared_bytewise(database) || !in_the_games_words(declaration, columns)) {
     return declared;
   }
   return {};

@@ -213,6 +213,12 @@ FileChange declared_as(const std::string& declaration) {
                 "' WHERE name = 'store'");
 }
 
+/// Makes the table store anew as `declaration` declares it, with its rows, as a tool would.
+FileChange rebuilt_as(const std::string& declaration) {
+  return by_sql("ALTER TABLE store RENAME TO old; " + declaration +
+                "; INSERT INTO store SELECT * FROM old; DROP TABLE old");
+}
+
 TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs) {
   const auto byte = [](int at, char value) {
     return [at, value](const std::filesystem::path& path) {
@@ -258,6 +264,40 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
       {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER NOT "
               "NULL, value) WITHOUT ROWID"),
        "its table store is declared as"},
+      // Another collation, on the key or beside it; quoted, a name of this SQLite or of none.
+      {rebuilt_as("CREATE TABLE store (name TEXT COLLATE RTRIM PRIMARY KEY, type INTEGER, value) "
+                  "WITHOUT ROWID"),
+       "its table store is declared as"},
+      {rebuilt_as("CREATE TABLE store (name TEXT, type INTEGER, value, PRIMARY KEY (name COLLATE "
+                  "\"nocase\")) WITHOUT ROWID"),
+       "its table store is declared as"},
+      {rebuilt_as("CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value COLLATE "
+                  "'nocase') WITHOUT ROWID"),
+       "its table store is declared as"},
+      {declared_as("CREATE TABLE store (name TEXT COLLATE ours PRIMARY KEY, type INTEGER, value) "
+                   "WITHOUT ROWID"),
+       "its table store is declared as"},
+      // Types that SQLite converts values to otherwise, and a table that takes no other type.
+      {rebuilt_as("CREATE TABLE store (name TEXT PRIMARY KEY, type REAL, value TEXT) WITHOUT "
+                  "ROWID"),
+       "store is (name TEXT PRIMARY KEY, type REAL, value TEXT), not (name TEXT PRIMARY KEY, type "
+       "INTEGER, value)"},
+      {rebuilt_as("CREATE TABLE store (name NUMERIC PRIMARY KEY, type INTEGER, value) WITHOUT "
+                  "ROWID"),
+       "store is (name NUMERIC PRIMARY KEY, type INTEGER, value), not"},
+      {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value "
+              "BLOB) WITHOUT ROWID, STRICT"),
+       "its table store is declared as"},
+      // What another program declares.
+      {rebuilt_as("CREATE TABLE store (name TEXT PRIMARY KEY UNIQUE ON CONFLICT ABORT, type "
+                  "INTEGER, value) WITHOUT ROWID"),
+       "its table store is declared as"},
+      {rebuilt_as("CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value DEFAULT 0) "
+                  "WITHOUT ROWID"),
+       "its table store is declared as"},
+      {rebuilt_as("CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER REFERENCES kinds, "
+                  "value) WITHOUT ROWID"),
+       "its table store is declared as"},
       // Syntax that only a later SQLite reads.
       {by_sql("PRAGMA writable_schema = ON; INSERT INTO sqlite_schema VALUES ('view', 'later', "
               "'later', 0, 'CREATE VIEW later AS SELECT group_concat(name ORDER BY name) FROM "
@@ -293,7 +333,7 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
 }
 
 TEST(StoreFile, TheGamesTableIsKnownHoweverItsDeclarationIsSpelt) {
-  const FileChange changes[] = {
+  std::vector<FileChange> changes = {
       by_sql("ALTER TABLE store RENAME TO s2; ALTER TABLE s2 RENAME TO store"),
       by_sql("ALTER TABLE store RENAME TO s2; ALTER TABLE s2 RENAME TO Store"),
       declared_as("CREATE TABLE store(name TEXT PRIMARY KEY,type INTEGER,value) WITHOUT ROWID"),
@@ -301,9 +341,29 @@ TEST(StoreFile, TheGamesTableIsKnownHoweverItsDeclarationIsSpelt) {
                   "without rowid"),
       declared_as("CREATE TABLE \"store\"\n(\n  name TEXT, -- the key's \"name\"\n  type INTEGER, "
                   "/* a \"Type\" */\n  value,\n  PRIMARY KEY (name)\n) WITHOUT ROWID"),
+      // What SQLite reads as the same table: the default order and collation, named constraints
+      // and types of the same affinity.
+      rebuilt_as("CREATE TABLE store (name TEXT COLLATE BINARY CONSTRAINT key PRIMARY KEY ASC, "
+                 "type INTEGER COLLATE binary, value COLLATE \"BINARY\") WITHOUT ROWID"),
+      rebuilt_as("CREATE TABLE store (name VARCHAR(40), type INT, value BLOB, CONSTRAINT [the "
+                 "key] PRIMARY KEY (name COLLATE BINARY ASC)) WITHOUT ROWID"),
+      rebuilt_as("CREATE TABLE store (name NATIVE CHARACTER(70) PRIMARY KEY, type UNSIGNED BIG "
+                 "INT, value) WITHOUT ROWID"),
+      rebuilt_as("CREATE TABLE store (name CLOB PRIMARY KEY, type BIGINT, value) WITHOUT ROWID"),
+      // The game reads every row into a map, whatever the order of the key.
+      rebuilt_as("CREATE TABLE store (name TEXT PRIMARY KEY DESC, type INTEGER, value) WITHOUT "
+                 "ROWID"),
   };
+  // Each write of the game names its own conflict clause, OR REPLACE, which the key's yields to;
+  // the write below replaces a row.
+  for (const char* clause : {"ABORT", "FAIL", "IGNORE", "REPLACE", "ROLLBACK"}) {
+    changes.push_back(rebuilt_as(fmt::format(
+        "CREATE TABLE store (name TEXT PRIMARY KEY ON CONFLICT {}, type INTEGER, value) WITHOUT "
+        "ROWID",
+        clause)));
+  }
   for (const FileChange& change : changes) {
-    SCOPED_TRACE(&change - std::begin(changes));
+    SCOPED_TRACE(&change - changes.data());
     const base::TemporaryFolder folder;
     ASSERT_TRUE(
         open_store(folder.path(), names())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
