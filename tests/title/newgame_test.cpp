@@ -15,34 +15,6 @@
 namespace tarnwick {
 namespace {
 
-class NewgameTest : public TitleFixture {
- protected:
-  /// Saves a game with 777 money and one sword into slot 2, and launches the game again.
-  void save_and_restart(
-      int story, int map, int entry, MapPoint position = kSavedTile,
-      const std::function<void()>& also = [] {}) {
-    player.new_game();
-    add_to_bag(store, 142);
-    also();
-    store.set(key::story_flg, story);
-    store.set(key::lastmap, map);
-    store.set(key::start_pos, entry);
-    store.set(key::posx, position.x);
-    store.set(key::posy, position.y);
-    store.set(key::gold, 777);
-    ASSERT_TRUE(Common_data(player.game()).data_save(2));
-    store.set(key::gold, 1);
-    // As if the game had been closed in the middle of something.
-    store.set(key::battle_flg, 1);
-    store.set(key::gps_load, true);
-    store.flush();
-    player.restart();
-    pass_language();
-  }
-
-  static constexpr MapPoint kSavedTile{1224, 1440};
-};
-
 /// Where a game saved in the shrine room goes back to when it leaves: a map, its entry and a tile.
 struct WayBack {
   int map;
@@ -68,6 +40,48 @@ constexpr MapPoint kAboveTheStairs{552, 1008};
 /// Fish Harbor's way in, which a shrine on its quay leads back to.
 constexpr WayBack kFishHarbor{3, 150, {888, 1104}};
 
+class NewgameTest : public TitleFixture {
+ protected:
+  /// Saves a game with 777 money and one sword into slot 2, and launches the game again.
+  void save_and_restart(
+      int story, int map, int entry, MapPoint position = kSavedTile,
+      const std::function<void()>& also = [] {}) {
+    player.new_game();
+    add_to_bag(store, 142);
+    also();
+    store.set(key::story_flg, story);
+    store.set(key::lastmap, map);
+    store.set(key::start_pos, entry);
+    store.set(key::posx, position.x);
+    store.set(key::posy, position.y);
+    store.set(key::gold, 777);
+    ASSERT_TRUE(Common_data(player.game()).data_save(2));
+    store.set(key::gold, 1);
+    // As if the game had been closed in the middle of something.
+    store.set(key::battle_flg, 1);
+    store.set(key::gps_load, true);
+    store.flush();
+    player.restart();
+    pass_language();
+  }
+
+  /// Moves the live game away from the slot's place, to one that can be played or to one that
+  /// cannot, so that a check that read the live keys rather than the slot's copies would answer
+  /// otherwise than one that reads the slot.
+  void live_game_elsewhere(bool playable) {
+    store.set(key::story_flg, 5);
+    store.set(key::lastmap, 3);
+    store.set(key::start_pos, 150);
+    store.set(key::posx, playable ? kSavedTile.x : kWall.x);
+    store.set(key::posy, playable ? kSavedTile.y : kWall.y);
+    set_way_back(store, playable ? kFishHarbor : WayBack{3, 150, kWall});
+  }
+
+  static constexpr MapPoint kSavedTile{1224, 1440};
+  /// A wall of Fish Harbor.
+  static constexpr MapPoint kWall{1320, 1440};
+};
+
 TEST_F(NewgameTest, ContinueEntersTheSavedPlace) {
   const std::tuple<int, int, MapPoint, SceneId> places[] = {
       {3, 150, kSavedTile, SceneId::kTown},
@@ -75,6 +89,7 @@ TEST_F(NewgameTest, ContinueEntersTheSavedPlace) {
       {401, 1, {1416, 2208}, SceneId::kField}};
   for (const auto& [map, entry, tile, scene] : places) {
     save_and_restart(5, map, entry, tile);
+    live_game_elsewhere(false);
     player.push("title_continue.png");
     player.push("save_btn.png", 2);
     EXPECT_TRUE(player.buttons().empty());
@@ -105,6 +120,7 @@ TEST_F(NewgameTest, TheListShowsAsEmptyWhatContinueTakesForEmpty) {
   };
   for (const Case& slot : cases) {
     save_and_restart(slot.story, slot.map, slot.entry);
+    live_game_elsewhere(true);
     player.device.alerts.clear();
     player.push("title_continue.png");
     // Slots 1 and 3 were never saved.
@@ -123,6 +139,7 @@ TEST_F(NewgameTest, ASlotWhoseLeaderStandsWhereNobodyCanIsRefusedWithAMessageAnd
   const MapPoint places[] = {{6144, 6144}, {0, 0}, {1320, 1440}, {1225, 1440}, {1224, 1441}};
   for (const MapPoint place : places) {
     save_and_restart(5, 3, 150, place);
+    live_game_elsewhere(true);
     player.device.alerts.clear();
     player.push("title_continue.png");
     player.push("save_btn.png", 2);
@@ -150,6 +167,7 @@ TEST_F(NewgameTest, AGameSavedInTheShrineRoomContinuesOnlyWithAWayBackOutOfIt) {
   for (const auto& [way, playable] : ways) {
     save_and_restart(5, kShrineRoom, kShrineRoomEntry, kAboveTheStairs,
                      [&] { set_way_back(store, way); });
+    live_game_elsewhere(!playable);
     player.device.alerts.clear();
     player.push("title_continue.png");
     EXPECT_EQ(player.labels("No Save").size(), 2U);
