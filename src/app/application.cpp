@@ -12,8 +12,9 @@
 
 namespace tarnwick {
 
-engine::Assets installed_assets(const Store& store) {
-  return {base::program_folder() / "assets", [&store] { return is_english(store) ? "en" : "ja"; }};
+engine::Assets installed_assets(const Store& store, std::string folder) {
+  if (folder.empty()) folder = base::program_folder() / "assets";
+  return {std::move(folder), [&store] { return is_english(store) ? "en" : "ja"; }};
 }
 
 std::string local_voice_packs(const engine::Assets& assets) {

@@ -10,8 +10,9 @@
 
 namespace tarnwick {
 
-/// The assets beside the running program, in the language that `store` holds at each look-up.
-[[nodiscard]] engine::Assets installed_assets(const Store& store);
+/// The assets beside the running program, or in `folder`, in the language that `store` holds at
+/// each look-up.
+[[nodiscard]] engine::Assets installed_assets(const Store& store, std::string folder = {});
 
 /// The value for Platform::local_voice_packs.
 [[nodiscard]] std::string local_voice_packs(const engine::Assets& assets);

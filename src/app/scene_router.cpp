@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "battle/battle.h"
 #include "core/game.h"
+#include "core/keys.h"
 #include "engine/scene.h"
 #include "explore/arrival.h"
 #include "explore/dungeon/dungeon_scene.h"
@@ -46,20 +47,30 @@ std::unique_ptr<engine::Scene> build(SceneId scene, Game& game) {
   return std::make_unique<engine::Scene>(game.director);
 }
 
+/// A slot is to blame only while it is being loaded: in play, the party goes only where the
+/// game's own tables lead it.
+Culprit culprit_of(const base::DataError& error, bool loading_a_slot) {
+  const bool installation = dynamic_cast<const DamagedInstallation*>(&error) != nullptr;
+  return loading_a_slot && !installation ? Culprit::kSavedGame : Culprit::kInstallation;
+}
+
 }  // namespace
 
 void SceneRouter::go(SceneId scene, engine::Fade fade) {
   game_.map.clear();
   game_.hud.clear();
+  // Read before the map scene uses up the hand-over.
+  const bool loading_a_slot = game_.store.get(key::data_load);
   std::unique_ptr<engine::Scene> next;
   try {
     next = build(scene, game_);
   } catch (const base::DataError& error) {
-    // The store names a place or a thing that the tables lack: however the game came there, it is
-    // damaged, and not a reason to end the program. The slots stay as they are.
+    // The store names a place or a thing that the tables lack, or a map cannot be read: however
+    // the game came there, it is damaged, and not a reason to end the program. The slots stay as
+    // they are.
     if (scene == SceneId::kTitle) throw;
     base::log_warning("the game cannot go on: {}", error.what());
-    alert_damaged_game(game_);
+    alert_damaged_game(game_, culprit_of(error, loading_a_slot));
     scene = SceneId::kTitle;
     next = build(scene, game_);
   }
@@ -71,7 +82,7 @@ bool SceneRouter::has_entry(MapKind kind, int entry) const {
   return map_tables(kind).find_entry(entry) != nullptr;
 }
 
-std::optional<std::string> SceneRouter::saved_place_fault(const Store& store, int slot) const {
+std::optional<PlaceFault> SceneRouter::saved_place_fault(const Store& store, int slot) const {
   return tarnwick::saved_place_fault(store, slot, game_.director.assets());
 }
 

@@ -13,8 +13,8 @@ class SceneRouter final : public Router {
 
   void go(SceneId scene, engine::Fade fade) override;
   [[nodiscard]] bool has_entry(MapKind kind, int entry) const override;
-  [[nodiscard]] std::optional<std::string> saved_place_fault(const Store& store,
-                                                             int slot) const override;
+  [[nodiscard]] std::optional<PlaceFault> saved_place_fault(const Store& store,
+                                                            int slot) const override;
 
   [[nodiscard]] SceneId current() const { return current_; }
 

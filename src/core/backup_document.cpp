@@ -202,9 +202,10 @@ base::Result<StoreValues> read_slots(std::string_view document, const Store& ins
     // Continue would refuse such a slot, and the slot that it replaced would be lost.
     if (played) {
       if (const auto fault = router.saved_place_fault(restored, slot)) {
-        refusal = Refusal::kOutOfRange;
-        return base::Error{
-            fmt::format("the backup has slot {} where it cannot be played: {}", slot, *fault)};
+        const bool ours = fault->culprit == Culprit::kInstallation;
+        refusal = ours ? Refusal::kInstallationDamaged : Refusal::kOutOfRange;
+        return base::Error{fmt::format("the backup has slot {} where it cannot be played: {}", slot,
+                                       fault->message)};
       }
     }
     holds_a_game = holds_a_game || played;

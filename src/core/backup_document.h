@@ -25,6 +25,9 @@ struct [[nodiscard]] BackupRestore {
     kUnreadable,
     /// A value outside its key's range, or a saved game at a place that Continue would refuse.
     kOutOfRange,
+    /// A saved game that this installation cannot show, since a map file that its place needs is
+    /// missing or damaged.
+    kInstallationDamaged,
     /// Every slot of the document is empty, which would leave no game to continue.
     kNoSavedGame,
     /// The disk did not take it.

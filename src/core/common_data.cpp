@@ -94,7 +94,7 @@ bool Common_data::data_save(int slot) const {
 
 Common_data::SlotState Common_data::slot_state(int slot) const {
   const SlotCheck check = check_slot(game_.store, slot, game_.router);
-  if (check.state == SlotState::kDamaged) {
+  if (check.state == SlotState::kDamaged || check.state == SlotState::kInstallationDamaged) {
     base::log_warning("slot {} cannot be loaded: {}", slot, check.fault);
   }
   return check.state;

@@ -54,7 +54,7 @@ class Common_data {
 
   /// Loads a slot and fades to its map. False, with nothing changed, when it cannot be played.
   [[nodiscard]] bool data_load(int slot) const;
-  /// See `check_slot`; the log says why a slot is damaged.
+  /// See `check_slot`; the log says why a slot cannot be loaded.
   [[nodiscard]] SlotState slot_state(int slot) const;
   [[nodiscard]] bool can_load(int slot) const { return slot_state(slot) == SlotState::kPlayable; }
 

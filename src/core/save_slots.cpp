@@ -86,7 +86,9 @@ SlotCheck check_slot(const Store& store, int slot, const Router& router) {
   if (auto fault = unplayable_value(store, slot)) return {SlotState::kDamaged, std::move(*fault)};
   if (store.get(key::in_slot(key::story_flg, slot)) == 0) return {SlotState::kEmpty};
   if (auto fault = router.saved_place_fault(store, slot)) {
-    return {SlotState::kDamaged, std::move(*fault)};
+    const bool ours = fault->culprit == Culprit::kInstallation;
+    return {ours ? SlotState::kInstallationDamaged : SlotState::kDamaged,
+            std::move(fault->message)};
   }
   return {SlotState::kPlayable};
 }

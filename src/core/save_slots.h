@@ -31,11 +31,14 @@ enum class SlotState {
   kPlayable,
   /// A game at a place, or with a number, that the game does not have.
   kDamaged,
+  /// A game that this installation cannot show: a map file that its place needs is missing or
+  /// damaged. The slot itself may be sound.
+  kInstallationDamaged,
 };
 
 struct SlotCheck {
   SlotState state = SlotState::kEmpty;
-  /// What is wrong with a damaged slot, as one line for the log.
+  /// What is wrong with a slot that cannot be loaded, as one line for the log.
   std::string fault;
 };
 

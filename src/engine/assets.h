@@ -33,10 +33,11 @@ class Assets {
 
   /// The picture, which lives as long as this object; null if it is missing.
   [[nodiscard]] const Picture* picture(std::string_view name);
-  /// The map; an empty one, all wall, if it is missing or damaged.
+  /// The map; an empty one (`TileMapData::empty`), all wall, if it is missing or damaged.
   [[nodiscard]] std::shared_ptr<const TileMapData> tile_map(std::string_view name);
   /// One layer of the map, as `tile_map` gives it, which lives as long as this object: read once,
-  /// however often a place on it is asked after.
+  /// however often a place on it is asked after. Empty for a map that `tile_map` gives empty, and
+  /// for one without that layer.
   [[nodiscard]] const TileMask& tile_mask(std::string_view map, std::string_view layer);
   /// The sound's path, unless it is missing.
   [[nodiscard]] const std::optional<std::string>& sound(std::string_view name);
@@ -47,7 +48,8 @@ class Assets {
 
  private:
   const Picture* picture_at(const std::string& path);
-  /// The map, with that layer alone if one is named; an empty one if it is missing or damaged.
+  /// The map, with that layer alone if one is named; an empty one if it is missing or damaged, or
+  /// lacks the layer named.
   TileMapData read_tile_map(std::string_view name, std::optional<std::string_view> layer);
   void report_missing(std::string_view name, std::string_view reason);
 

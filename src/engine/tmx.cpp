@@ -3,63 +3,154 @@
 #include <fmt/core.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <pugixml.hpp>
-
-#include "base/text.h"
+#include <span>
 
 namespace engine {
 namespace {
 
 constexpr int kLongestSide = 1024;
 constexpr size_t kBytesPerTile = 4;
+/// The largest number that a cell of CSV data may hold.
+constexpr TileId kLargestTile = std::numeric_limits<int>::max();
 
-/// Skips white space and padding.
-std::vector<Bytef> decode_base64(std::string_view text) {
+/// Where the tiles of a layer's data go, in order: counted, and kept for a layer that is wanted.
+/// Data with more tiles than the map has room for is damaged, and is read no further.
+class TileSink {
+ public:
+  TileSink(size_t room, std::vector<TileId>* kept) : room_(room), kept_(kept) {
+    if (kept_) kept_->reserve(room_);
+  }
+  /// False once the data holds more tiles than the map.
+  bool take(TileId tile) {
+    if (++count_ > room_) return false;
+    if (kept_) kept_->push_back(tile);
+    return true;
+  }
+  /// How many tiles the map has room for.
+  [[nodiscard]] size_t room() const { return room_; }
+  /// Whether the data held a tile for each place of the map.
+  [[nodiscard]] bool full() const { return count_ == room_; }
+
+ private:
+  size_t room_;
+  std::vector<TileId>* kept_;
+  size_t count_ = 0;
+};
+
+/// Makes tiles of bytes, four to a tile from the lowest; a last tile that lacks bytes is dropped.
+class TileBytes {
+ public:
+  explicit TileBytes(TileSink& sink) : sink_(sink) {}
+  bool take(Bytef byte) {
+    tile_ |= static_cast<TileId>(byte) << (kBitsPerByte * filled_);
+    if (++filled_ < kBytesPerTile) return true;
+    const TileId tile = tile_;
+    tile_ = 0;
+    filled_ = 0;
+    return sink_.take(tile);
+  }
+
+ private:
+  static constexpr size_t kBitsPerByte = 8;
+  TileSink& sink_;
+  TileId tile_ = 0;
+  size_t filled_ = 0;
+};
+
+/// Skips white space and padding. Stops when `take` refuses a byte, and answers whether it did.
+template <typename Take>
+bool decode_base64(std::string_view text, Take&& take) {
   constexpr std::string_view kDigits =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::vector<Bytef> bytes;
   unsigned bits = 0;
   int bit_count = 0;
   for (const char letter : text) {
     const size_t digit = kDigits.find(letter);
     if (digit == std::string_view::npos) continue;
     bits = bits << 6 | static_cast<unsigned>(digit);
-    if ((bit_count += 6) >= 8) bytes.push_back(static_cast<Bytef>(bits >> (bit_count -= 8)));
+    if ((bit_count += 6) >= 8 && !take(static_cast<Bytef>(bits >> (bit_count -= 8)))) return false;
   }
-  return bytes;
+  return true;
 }
 
-std::vector<TileId> read_csv_tiles(std::string_view text) {
-  std::vector<TileId> tiles;
-  for (const std::string_view cell : base::split(text, ',')) {
-    const auto tile = base::parse_int(base::trim(cell));
-    if (!tile || *tile < 0) return {};
-    tiles.push_back(static_cast<TileId>(*tile));
+/// Inflates a zlib stream, which must end within `most` bytes, a window at a time, as
+/// `uncompress` does into a buffer of that size.
+bool inflate_into(std::span<Bytef> packed, size_t most, TileBytes& bytes) {
+  constexpr size_t kWindow = size_t{1} << 16;
+  std::vector<Bytef> window(std::min(most, kWindow));
+  z_stream stream{};
+  stream.next_in = packed.data();
+  stream.avail_in = static_cast<uInt>(packed.size());
+  if (packed.size() > std::numeric_limits<uInt>::max() || inflateInit(&stream) != Z_OK) {
+    return false;
   }
-  return tiles;
+  size_t left = most;
+  int status = Z_OK;
+  while (status == Z_OK) {
+    const size_t room = std::min(left, window.size());
+    left -= room;
+    stream.next_out = window.data();
+    stream.avail_out = static_cast<uInt>(room);
+    status = inflate(&stream, Z_NO_FLUSH);
+    const size_t made = room - stream.avail_out;
+    left += stream.avail_out;
+    // `most` keeps the tiles within the room of the sink, which takes them all.
+    std::for_each(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(made),
+                  [&](Bytef byte) { bytes.take(byte); });
+  }
+  inflateEnd(&stream);
+  return status == Z_STREAM_END;
 }
 
-/// Damaged data gives another number of tiles than `count`.
-std::vector<TileId> read_tiles(pugi::xml_node data, size_t count) {
+/// Whether a byte is one of the blanks that may stand around a number of CSV data.
+constexpr bool is_blank(char letter) {
+  return letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n';
+}
+
+/// Reads CSV data a cell at a time, without splitting it first: a cell is a number from 0 to the
+/// largest int, written in decimal digits, with blanks around it.
+bool read_csv_tiles(std::string_view text, TileSink& sink) {
+  const char* letter = text.data();
+  const char* const end = letter + text.size();
+  for (;;) {
+    while (letter != end && is_blank(*letter)) ++letter;
+    // Minus zero is zero.
+    const bool minus = letter != end && *letter == '-';
+    if (minus) ++letter;
+    TileId tile = 0;
+    const char* const first_digit = letter;
+    for (; letter != end && *letter >= '0' && *letter <= '9'; ++letter) {
+      const auto digit = static_cast<TileId>(*letter - '0');
+      if (tile > (kLargestTile - digit) / 10) return false;
+      tile = tile * 10 + digit;
+    }
+    if (letter == first_digit || (minus && tile != 0) || !sink.take(tile)) return false;
+    while (letter != end && is_blank(*letter)) ++letter;
+    if (letter == end) return true;
+    if (*letter++ != ',') return false;
+  }
+}
+
+/// Hands the tiles of a layer's data to `sink`; false when the data is damaged before its end.
+bool read_tiles(pugi::xml_node data, TileSink& sink) {
   if (data.attribute("encoding").value() == std::string_view("csv")) {
-    return read_csv_tiles(data.child_value());
+    return read_csv_tiles(data.child_value(), sink);
   }
-  std::vector<Bytef> bytes = decode_base64(data.child_value());
-  if (data.attribute("compression")) {
-    std::vector<Bytef> plain(count * kBytesPerTile);
-    uLongf length = plain.size();
-    if (uncompress(plain.data(), &length, bytes.data(), bytes.size()) != Z_OK) return {};
-    plain.resize(length);
-    bytes = std::move(plain);
+  TileBytes bytes(sink);
+  if (!data.attribute("compression")) {
+    return decode_base64(data.child_value(), [&](Bytef byte) { return bytes.take(byte); });
   }
-  std::vector<TileId> tiles(bytes.size() / kBytesPerTile);
-  for (size_t index = 0; index < tiles.size(); ++index) {
-    const Bytef* low = &bytes[index * kBytesPerTile];
-    tiles[index] = low[0] | low[1] << 8 | low[2] << 16 | static_cast<TileId>(low[3]) << 24;
-  }
-  return tiles;
+  std::vector<Bytef> packed;
+  decode_base64(data.child_value(), [&](Bytef byte) {
+    packed.push_back(byte);
+    return true;
+  });
+  return inflate_into(packed, sink.room() * kBytesPerTile, bytes);
 }
 
 }  // namespace
@@ -134,12 +225,22 @@ base::Result<TileMapData> load_tmx(const std::string& path,
   }
   const size_t count = static_cast<size_t>(map.columns) * map.rows;
   for (const pugi::xml_node layer : root.children("layer")) {
-    if (only_layer && layer.attribute("name").value() != *only_layer) continue;
-    map.layers.push_back({layer.attribute("name").value(), layer.attribute("visible").as_bool(true),
-                          read_tiles(layer.child("data"), count)});
-    if (map.layers.back().tiles.size() != count) {
-      return fail(fmt::format("the layer \"{}\" is damaged", map.layers.back().name));
+    const std::string_view name = layer.attribute("name").value();
+    // Every layer is read, so that reading one alone refuses the files that reading them all does;
+    // only the tiles of those asked for are kept.
+    const bool kept = !only_layer || name == *only_layer;
+    std::vector<TileId> tiles;
+    TileSink sink(count, kept ? &tiles : nullptr);
+    if (!read_tiles(layer.child("data"), sink) || !sink.full()) {
+      return fail(fmt::format("the layer \"{}\" is damaged", name));
     }
+    if (kept) {
+      map.layers.push_back(
+          {std::string(name), layer.attribute("visible").as_bool(true), std::move(tiles)});
+    }
+  }
+  if (only_layer && map.layers.empty()) {
+    return fail(fmt::format("there is no layer \"{}\"", *only_layer));
   }
   return map;
 }

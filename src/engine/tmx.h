@@ -42,6 +42,8 @@ struct TileMapData {
   std::vector<TileLayer> layers;  ///< Back to front.
 
   [[nodiscard]] Size pixel_size() const { return {columns * tile_size, rows * tile_size}; }
+  /// Whether the map has no tiles, as none that a file holds: `load_tmx` refuses a side of 0.
+  [[nodiscard]] bool empty() const { return columns == 0 || rows == 0; }
   /// The tile that someone standing at `point` is tested against: on a boundary between two rows,
   /// the lower one.
   [[nodiscard]] TilePosition position_at(Vec2 point) const;
@@ -61,14 +63,17 @@ class TileMask {
   TileMask(const TileMapData& map, std::string_view layer_name);
   /// As TileMapData::blocks.
   [[nodiscard]] bool blocks(Vec2 point) const;
+  /// As TileMapData::empty.
+  [[nodiscard]] bool empty() const { return grid_.empty(); }
 
  private:
   TileMapData grid_;  ///< The map's size alone, without its tiles.
   std::vector<bool> set_;
 };
 
-/// Reads layers stored as CSV or as base64 with or without zlib; with `only_layer`, that layer
-/// alone, which spares decoding the others.
+/// Reads layers stored as CSV or as base64 with or without zlib. With `only_layer`, keeps that
+/// layer alone, which the map must have, and spares building the others; but it reads them all,
+/// and refuses every file that the whole read refuses.
 base::Result<TileMapData> load_tmx(const std::string& path,
                                    std::optional<std::string_view> only_layer = {});
 

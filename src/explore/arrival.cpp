@@ -23,29 +23,45 @@ struct Place {
   MapPoint leader;
 };
 
+/// A fault of the slot's own.
+PlaceFault slot_fault(std::string message) { return {Culprit::kSavedGame, std::move(message)}; }
+
 /// Why the scene of `place.map` would not stand the party of `game` (its story and flags) at
-/// `place`, as one line for the log.
-std::optional<std::string> place_fault(const Place& place, Situation game, engine::Assets& assets) {
+/// `place`.
+std::optional<PlaceFault> place_fault(const Place& place, Situation game, engine::Assets& assets) {
   const MapKind kind = map_kind(place.map);
   const MapTables& tables = map_tables(kind);
   const MapEntry* entry = tables.find_entry(place.entry);
-  if (!entry) return fmt::format("{}entries.tsv has no entry {}", data_folder(kind), place.entry);
+  if (!entry) {
+    return slot_fault(fmt::format("{}entries.tsv has no entry {}", data_folder(kind), place.entry));
+  }
   // Only a place that was stood on has both.
   if (entry->map != place.map) {
-    return fmt::format("entry {} leads to map {}, not to map {}", place.entry, entry->map,
-                       place.map);
+    return slot_fault(
+        fmt::format("entry {} leads to map {}, not to map {}", place.entry, entry->map, place.map));
   }
   game.map = entry->map;
   game.area = entry->area;
   game.entry = place.entry;
   const MapLayout* layout = tables.find_layout(game);
-  if (!layout) return fmt::format("map {} has no layout at story {}", place.map, game.story);
+  if (!layout) {
+    return slot_fault(fmt::format("map {} has no layout at story {}", place.map, game.story));
+  }
+  const engine::TileMask& walls = assets.tile_mask(layout->tiles, kWallLayer);
+  // The log says why; the slot may be sound.
+  if (walls.empty()) {
+    return PlaceFault{Culprit::kInstallation,
+                      fmt::format("the walls of {} cannot be read", layout->tiles)};
+  }
 
   // Steps keep the leader where he is between tiles, and exits and events wait on the tiles.
   const MapPoint leader = place.leader;
-  if (!on_grid(leader)) return fmt::format("({}, {}) is between tiles", leader.x, leader.y);
-  if (assets.tile_mask(layout->tiles, kWallLayer).blocks(to_vec(leader))) {
-    return fmt::format("({}, {}) is a wall of {}, or beyond it", leader.x, leader.y, layout->tiles);
+  if (!on_grid(leader)) {
+    return slot_fault(fmt::format("({}, {}) is between tiles", leader.x, leader.y));
+  }
+  if (walls.blocks(to_vec(leader))) {
+    return slot_fault(
+        fmt::format("({}, {}) is a wall of {}, or beyond it", leader.x, leader.y, layout->tiles));
   }
   return std::nullopt;
 }
@@ -91,7 +107,7 @@ Arrival take_arrival(Store& store, MapKind kind) {
   return arrival;
 }
 
-std::optional<std::string> saved_place_fault(const Store& store, int slot, engine::Assets& assets) {
+std::optional<PlaceFault> saved_place_fault(const Store& store, int slot, engine::Assets& assets) {
   const auto saved = [&](const Key<int>& live) { return store.get(key::in_slot(live, slot)); };
   const Situation game{.story = saved(key::story_flg), .store = &store, .slot = slot};
   const Place place{
@@ -101,7 +117,8 @@ std::optional<std::string> saved_place_fault(const Store& store, int slot, engin
   const Place way_back{
       saved(key::gps_lastmap), saved(key::gps_spos), {saved(key::gps_posx), saved(key::gps_posy)}};
   if (auto fault = place_fault(way_back, game, assets)) {
-    return fmt::format("the way back out of map {}: {}", place.map, *fault);
+    fault->message = fmt::format("the way back out of map {}: {}", place.map, fault->message);
+    return fault;
   }
   return std::nullopt;
 }

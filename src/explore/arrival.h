@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/router.h"
 #include "explore/map_tables.h"
 
 namespace engine {
@@ -28,8 +29,8 @@ struct Arrival {
 
 /// Why `take_arrival` would not stand the party of a slot's game where it was saved, as one line
 /// for the log; see `Router::saved_place_fault`. The tile map comes from `assets`, as the scene's
-/// own does, so a missing one is all wall.
-[[nodiscard]] std::optional<std::string> saved_place_fault(const Store& store, int slot,
-                                                           engine::Assets& assets);
+/// own does; one that cannot be read is the installation's fault.
+[[nodiscard]] std::optional<PlaceFault> saved_place_fault(const Store& store, int slot,
+                                                          engine::Assets& assets);
 
 }  // namespace tarnwick

@@ -1,5 +1,7 @@
 #include "explore/stage.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "base/log.h"
@@ -61,6 +63,12 @@ Stage::Stage(engine::Node& parent, const Store& store, const Arrival& arrival)
 
 engine::TileMap& Stage::TileMapSet(const MapLayout& layout) {
   auto& ground = map_.add<engine::TileMap>({0, 0, kGroundZ}, layout.tiles);
+  // A map that cannot be read is all wall, and one without walls would let the party walk through
+  // everything; the place check of a slot refuses both alike. The log says why a map cannot be
+  // read.
+  if (ground.data().empty() || !ground.data().layer(kWallLayer)) {
+    throw DamagedInstallation(fmt::format("the walls of {} cannot be read", layout.tiles));
+  }
   for (const std::string_view layer : {kWallLayer, {"encount"}, {"topography"}}) {
     ground.hide_layer(layer);
   }

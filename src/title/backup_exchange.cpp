@@ -99,6 +99,12 @@ void BackupExchange::finish_restore(const std::string& number, const HttpRespons
       return alert(kError,
                    "このデータには使えない値があるため、移行しませんでした。\n"
                    "The backup holds values that the game cannot use. Nothing was changed.");
+    case Refusal::kInstallationDamaged:
+      return alert(kError,
+                   "ゲームのファイルの一部が壊れているため、移行しませんでした。\n"
+                   "ゲームを再インストールしてください。\n"
+                   "Some of the game's files are damaged. Nothing was changed. Please reinstall "
+                   "the game.");
     case Refusal::kNoSavedGame:
       return alert(kError,
                    "このデータにはセーブデータがないため、移行しませんでした。\n"

@@ -33,11 +33,18 @@ constexpr ui::SlotRow::Lettering kSlotLettering{.left = -160, .level_size = 20};
 
 }  // namespace
 
-void alert_damaged_game(Game& game) {
-  game.platform.device.Alert_Set(
-      in_language(game.store, "Error", "エラー"),
-      in_language(game.store, "This saved game is damaged and cannot be loaded.",
-                  "このセーブデータは壊れているため、読み込めません。"));
+void alert_damaged_game(Game& game, Culprit culprit) {
+  const Store& store = game.store;
+  const std::string message =
+      culprit == Culprit::kSavedGame
+          ? in_language(store, "This saved game is damaged and cannot be loaded.",
+                        "このセーブデータは壊れているため、読み込めません。")
+          : in_language(store,
+                        "Some of the game's files are damaged. Please reinstall the game; your "
+                        "saved games will be kept.",
+                        "ゲームのファイルの一部が壊れています。\n"
+                        "ゲームを再インストールしてください。\nセーブデータは消えません。");
+  game.platform.device.Alert_Set(in_language(store, "Error", "エラー"), message);
 }
 
 Newgame::Newgame(Game& game) : Scene(game.director), game_(game) {
@@ -170,8 +177,12 @@ void Newgame::PushLoad(int slot) {
   const Common_data::SlotState state = Common_data(game_).slot_state(slot);
   if (state != Common_data::SlotState::kPlayable) {
     Common(game_).se_select(sound::kRefusal);
-    // The slot stays as it is: another version of the game, or the player, may mend it.
-    if (state == Common_data::SlotState::kDamaged) alert_damaged_game(game_);
+    // The slot stays as it is: another version of the game, or the player, may mend it, and a
+    // mended installation shows it.
+    if (state == Common_data::SlotState::kDamaged) alert_damaged_game(game_, Culprit::kSavedGame);
+    if (state == Common_data::SlotState::kInstallationDamaged) {
+      alert_damaged_game(game_, Culprit::kInstallation);
+    }
     return;
   }
   if (choice_ == Choice::kNewGamePlus) {

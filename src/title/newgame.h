@@ -14,8 +14,9 @@ namespace ui {
 class SlotRow;
 }
 
-/// Tells the player that the saved game cannot be played; its slot is left as it is.
-void alert_damaged_game(Game& game);
+/// Tells the player that the game cannot go on, and whose fault it is; the slots are left as they
+/// are.
+void alert_damaged_game(Game& game, Culprit culprit);
 
 class Newgame : public engine::Scene {
  public:

@@ -48,8 +48,8 @@ void scramble(Store& store, int seed) {
 struct EveryEntry final : Router {
   void go(SceneId /*scene*/, engine::Fade /*fade*/) override {}
   [[nodiscard]] bool has_entry(MapKind /*kind*/, int /*entry*/) const override { return true; }
-  [[nodiscard]] std::optional<std::string> saved_place_fault(const Store& /*store*/,
-                                                             int /*slot*/) const override {
+  [[nodiscard]] std::optional<PlaceFault> saved_place_fault(const Store& /*store*/,
+                                                            int /*slot*/) const override {
     return std::nullopt;
   }
 };

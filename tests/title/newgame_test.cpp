@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
+#include "base/files.h"
+#include "core/backup_document.h"
 #include "core/bag.h"
 #include "core/common_data.h"
 #include "core/keys.h"
@@ -10,6 +14,31 @@
 
 namespace tarnwick {
 namespace {
+
+/// Where a game saved in the shrine room goes back to when it leaves: a map, its entry and a tile.
+struct WayBack {
+  int map;
+  int entry;
+  MapPoint tile;
+};
+
+void set_way_back(Store& store, const WayBack& way) {
+  store.set(key::gps_lastmap, way.map);
+  store.set(key::gps_spos, way.entry);
+  store.set(key::gps_posx, way.tile.x);
+  store.set(key::gps_posy, way.tile.y);
+}
+
+/// What the alerts say, as far as it tells them apart.
+constexpr std::string_view kSlotIsDamaged = "This saved game is damaged";
+constexpr std::string_view kFilesAreDamaged = "Please reinstall the game";
+
+constexpr int kShrineRoom = 90;
+constexpr int kShrineRoomEntry = 9000;
+/// The tile of the room's entry, one step above its stairs.
+constexpr MapPoint kAboveTheStairs{552, 1008};
+/// Fish Harbor's way in, which a shrine on its quay leads back to.
+constexpr WayBack kFishHarbor{3, 150, {888, 1104}};
 
 class NewgameTest : public TitleFixture {
  protected:
@@ -36,29 +65,22 @@ class NewgameTest : public TitleFixture {
     pass_language();
   }
 
+  /// Moves the live game away from the slot's place, to one that can be played or to one that
+  /// cannot, so that a check that read the live keys rather than the slot's copies would answer
+  /// otherwise than one that reads the slot.
+  void live_game_elsewhere(bool playable) {
+    store.set(key::story_flg, 5);
+    store.set(key::lastmap, 3);
+    store.set(key::start_pos, 150);
+    store.set(key::posx, playable ? kSavedTile.x : kWall.x);
+    store.set(key::posy, playable ? kSavedTile.y : kWall.y);
+    set_way_back(store, playable ? kFishHarbor : WayBack{3, 150, kWall});
+  }
+
   static constexpr MapPoint kSavedTile{1224, 1440};
+  /// A wall of Fish Harbor.
+  static constexpr MapPoint kWall{1320, 1440};
 };
-
-/// Where a game saved in the shrine room goes back to when it leaves: a map, its entry and a tile.
-struct WayBack {
-  int map;
-  int entry;
-  MapPoint tile;
-};
-
-void set_way_back(Store& store, const WayBack& way) {
-  store.set(key::gps_lastmap, way.map);
-  store.set(key::gps_spos, way.entry);
-  store.set(key::gps_posx, way.tile.x);
-  store.set(key::gps_posy, way.tile.y);
-}
-
-constexpr int kShrineRoom = 90;
-constexpr int kShrineRoomEntry = 9000;
-/// The tile of the room's entry, one step above its stairs.
-constexpr MapPoint kAboveTheStairs{552, 1008};
-/// Fish Harbor's way in, which a shrine on its quay leads back to.
-constexpr WayBack kFishHarbor{3, 150, {888, 1104}};
 
 TEST_F(NewgameTest, ContinueEntersTheSavedPlace) {
   const std::tuple<int, int, MapPoint, SceneId> places[] = {
@@ -67,6 +89,7 @@ TEST_F(NewgameTest, ContinueEntersTheSavedPlace) {
       {401, 1, {1416, 2208}, SceneId::kField}};
   for (const auto& [map, entry, tile, scene] : places) {
     save_and_restart(5, map, entry, tile);
+    live_game_elsewhere(false);
     player.push("title_continue.png");
     player.push("save_btn.png", 2);
     EXPECT_TRUE(player.buttons().empty());
@@ -97,6 +120,7 @@ TEST_F(NewgameTest, TheListShowsAsEmptyWhatContinueTakesForEmpty) {
   };
   for (const Case& slot : cases) {
     save_and_restart(slot.story, slot.map, slot.entry);
+    live_game_elsewhere(true);
     player.device.alerts.clear();
     player.push("title_continue.png");
     // Slots 1 and 3 were never saved.
@@ -115,13 +139,14 @@ TEST_F(NewgameTest, ASlotWhoseLeaderStandsWhereNobodyCanIsRefusedWithAMessageAnd
   const MapPoint places[] = {{6144, 6144}, {0, 0}, {1320, 1440}, {1225, 1440}, {1224, 1441}};
   for (const MapPoint place : places) {
     save_and_restart(5, 3, 150, place);
+    live_game_elsewhere(true);
     player.device.alerts.clear();
     player.push("title_continue.png");
     player.push("save_btn.png", 2);
     player.wait(1);
     EXPECT_EQ(player.scene_id(), SceneId::kTitle) << place.x << ", " << place.y;
     ASSERT_EQ(player.device.alerts.size(), 1U);
-    EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr("damaged"));
+    EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(kSlotIsDamaged));
     EXPECT_EQ(store.get(key::in_slot(key::posx, 2)), place.x);
     EXPECT_EQ(store.get(key::gold), 1);
   }
@@ -142,6 +167,7 @@ TEST_F(NewgameTest, AGameSavedInTheShrineRoomContinuesOnlyWithAWayBackOutOfIt) {
   for (const auto& [way, playable] : ways) {
     save_and_restart(5, kShrineRoom, kShrineRoomEntry, kAboveTheStairs,
                      [&] { set_way_back(store, way); });
+    live_game_elsewhere(!playable);
     player.device.alerts.clear();
     player.push("title_continue.png");
     EXPECT_EQ(player.labels("No Save").size(), 2U);
@@ -150,7 +176,7 @@ TEST_F(NewgameTest, AGameSavedInTheShrineRoomContinuesOnlyWithAWayBackOutOfIt) {
     if (!playable) {
       EXPECT_EQ(player.scene_id(), SceneId::kTitle) << way.map << " " << way.entry;
       ASSERT_EQ(player.device.alerts.size(), 1U);
-      EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr("damaged"));
+      EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(kSlotIsDamaged));
       EXPECT_EQ(store.get(key::in_slot(key::gps_posx, 2)), way.tile.x);
       continue;
     }
@@ -163,19 +189,29 @@ TEST_F(NewgameTest, AGameSavedInTheShrineRoomContinuesOnlyWithAWayBackOutOfIt) {
   }
 }
 
-TEST_F(NewgameTest, AWayBackThatTheTablesLackAlertsAndLeavesTheSlots) {
-  // As a game loaded by another version, or a store written by hand, could hold it.
+TEST_F(NewgameTest, AnArrivalThatFailsBlamesASlotOnlyWhileItIsLoadedAndLeavesTheSlots) {
   save_and_restart(5, kShrineRoom, kShrineRoomEntry, kAboveTheStairs);
+  const auto alerted = [&](std::string_view words) {
+    player.wait(1);
+    EXPECT_EQ(player.scene_id(), SceneId::kTitle);
+    ASSERT_EQ(player.device.alerts.size(), 1U);
+    EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(words));
+    EXPECT_EQ(store.get(key::in_slot(key::gold, 2)), 777);
+    EXPECT_EQ(store.get(key::in_slot(key::lastmap, 2)), kShrineRoom);
+    player.device.alerts.clear();
+  };
+  // In play, the way out of the room leads to an entry that no dungeon has; nothing but the
+  // game's own tables has led the party there.
   player.enter(MapKind::kTown, kShrineRoomEntry, kAboveTheStairs);
   set_way_back(store, {102, kShrineRoomEntry, {2040, 912}});
   player.device.alerts.clear();
   player.step(Direction::kDown);
-  player.wait(1);
-  EXPECT_EQ(player.scene_id(), SceneId::kTitle);
-  ASSERT_EQ(player.device.alerts.size(), 1U);
-  EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr("damaged"));
-  EXPECT_EQ(store.get(key::in_slot(key::gold, 2)), 777);
-  EXPECT_EQ(store.get(key::in_slot(key::lastmap, 2)), kShrineRoom);
+  alerted(kFilesAreDamaged);
+  // A slot handed over to its map at an entry that the town has not, had Continue let it pass.
+  store.set(key::start_pos, 4444);
+  store.set(key::data_load, true);
+  player.enter(SceneId::kTown);
+  alerted(kSlotIsDamaged);
 }
 
 /// Writes a value into slot 2 as a damaged or hostile store would hold it, and launches the game.
@@ -209,7 +245,7 @@ TEST_F(NewgameTest, ASlotThatNamesWhatTheGameHasNotIsRefusedWithAMessageAndKept)
     player.wait(1);
     EXPECT_EQ(player.audio.effects.back(), "se_return.mp3") << copy;
     ASSERT_EQ(player.device.alerts.size(), 1U) << copy;
-    EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr("damaged"));
+    EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(kSlotIsDamaged));
     EXPECT_EQ(player.scene_id(), SceneId::kTitle);
     EXPECT_EQ(*store.find(copy), value) << copy;
     EXPECT_EQ(store.get(key::gold), 1);
@@ -270,6 +306,98 @@ TEST_F(NewgameTest, NewGamePlusStartsOverWithASlotsPossessions) {
   EXPECT_EQ(player.scene_id(), SceneId::kTown);
   EXPECT_EQ(store.get(key::story_flg), 0);
   EXPECT_EQ(store.get(key::gold), 777);
+}
+
+/// The baked assets with one map taken out, or in other bytes, as a damaged installation has them.
+class BrokenInstallation {
+ public:
+  BrokenInstallation(const std::string& map, const std::optional<std::string>& bytes) {
+    namespace fs = std::filesystem;
+    const fs::path baked = base::program_folder() / "assets";
+    for (const fs::directory_entry& entry : fs::directory_iterator(baked)) {
+      if (entry.path().filename() != "maps") link(entry.path(), entry.path().filename());
+    }
+    fs::create_directory(folder_.path() / "maps");
+    for (const fs::directory_entry& entry : fs::directory_iterator(baked / "maps")) {
+      if (entry.path().filename() != map) link(entry.path(), "maps" / entry.path().filename());
+    }
+    if (bytes) {
+      EXPECT_TRUE(base::write_file(folder_.path() / "maps" / map, *bytes));
+    }
+  }
+
+  [[nodiscard]] std::string path() const { return folder_.path().string(); }
+
+ private:
+  void link(const std::filesystem::path& baked, const std::filesystem::path& name) const {
+    std::filesystem::create_symlink(baked, folder_.path() / name);
+  }
+
+  base::TemporaryFolder folder_;
+};
+
+TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPlay) {
+  // Fish Harbor at story 5.
+  const std::string map = "town3_4.tmx";
+  std::string cut = *base::read_file(base::program_folder() / "assets/maps" / map);
+  // The first layer, which is not the walls, loses its last tile.
+  const size_t end = cut.find("</data>");
+  cut.erase(cut.rfind(',', end), end - cut.rfind(',', end));
+  for (const auto& bytes : {std::optional<std::string>(), std::optional(cut)}) {
+    SCOPED_TRACE(bytes ? "a layer cut short" : "missing");
+    const BrokenInstallation installation(map, bytes);
+    drive::Player player(1, {}, installation.path());
+    player.may_miss.insert(map);
+    Store& store = player.store;
+    const auto title = [&] {
+      player.restart();
+      player.enter(SceneId::kTitle);
+      player.wait(6.3);
+      player.push("lang_eng.png");
+    };
+    const auto alerted = [&](std::string_view words) {
+      player.wait(1);
+      EXPECT_EQ(player.scene_id(), SceneId::kTitle);
+      ASSERT_EQ(player.device.alerts.size(), 1U);
+      EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(words));
+      player.device.alerts.clear();
+    };
+    // Saved on the quay of Fish Harbor, and in the shrine room there.
+    player.new_game();
+    store.set(key::story_flg, 5);
+    const std::pair<WayBack, WayBack> saved[] = {
+        {kFishHarbor, {}}, {{kShrineRoom, kShrineRoomEntry, kAboveTheStairs}, kFishHarbor}};
+    int slot = 0;
+    for (const auto& [place, way_back] : saved) {
+      store.set(key::lastmap, place.map);
+      store.set(key::start_pos, place.entry);
+      store.set(key::posx, place.tile.x);
+      store.set(key::posy, place.tile.y);
+      set_way_back(store, way_back);
+      ASSERT_TRUE(Common_data(player.game()).data_save(++slot));
+    }
+    const std::string backup = write_backup_document(store, 1);
+    title();
+    player.push("title_continue.png");
+    EXPECT_EQ(player.labels("No Save").size(), 1U);
+    for (int continued = 1; continued <= slot; ++continued) {
+      player.push("save_btn.png", continued);
+      alerted(kFilesAreDamaged);
+    }
+
+    const StoreValues before = store.snapshot();
+    EXPECT_EQ(restore_backup_document(store, backup, player.game().router).refusal,
+              BackupRestore::Refusal::kInstallationDamaged);
+    EXPECT_TRUE(store.snapshot() == before);
+
+    // In play, down the stairs of the shrine room to the quay.
+    player.enter(MapKind::kTown, kShrineRoomEntry, kAboveTheStairs);
+    set_way_back(store, kFishHarbor);
+    player.step(Direction::kDown);
+    alerted(kFilesAreDamaged);
+    EXPECT_EQ(store.get(key::in_slot(key::lastmap, 1)), kFishHarbor.map);
+    EXPECT_EQ(store.get(key::in_slot(key::lastmap, 2)), kShrineRoom);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "drive/headless_game.h"
 
+#include "app/desktop/alerts.h"
 #include "base/files.h"
 #include "core/common_data.h"
 #include "core/key_catalogue.h"
@@ -16,8 +17,10 @@ constexpr int kNetworkWaitMs = 20;
 
 }  // namespace
 
-HeadlessGame::HeadlessGame(std::uint64_t seed, std::string data_folder)
-    : seed_(seed), data_folder_(std::move(data_folder)) {
+HeadlessGame::HeadlessGame(std::uint64_t seed, std::string data_folder, std::string assets_folder)
+    : assets(installed_assets(store, std::move(assets_folder))),
+      seed_(seed),
+      data_folder_(std::move(data_folder)) {
   if (data_folder_.empty()) scratch_folder_ = std::make_unique<base::TemporaryFolder>();
   platform.writable_folder =
       (scratch_folder_ ? scratch_folder_->path().string() : data_folder_) + "/";
@@ -74,7 +77,9 @@ void HeadlessGame::tick() {
 }
 
 void HeadlessGame::check_assets() const {
-  if (!assets.missing().empty()) throw Failure(*assets.missing().begin() + " is missing");
+  for (const std::string& name : assets.missing()) {
+    if (!may_miss.contains(name)) throw Failure(name + " is missing");
+  }
 }
 
 void HeadlessGame::wait(engine::Seconds time) {
@@ -90,16 +95,27 @@ bool HeadlessGame::wait_until(const std::function<bool()>& condition, engine::Se
   return true;
 }
 
-engine::Offscreen& HeadlessGame::draw() {
+engine::Offscreen& HeadlessGame::screen() {
   if (!screen_) screen_ = std::make_unique<engine::Offscreen>(assets);
-  screen_->draw(director());
   return *screen_;
+}
+
+engine::Offscreen& HeadlessGame::draw() {
+  screen().draw(director());
+  return screen();
 }
 
 void HeadlessGame::shot(const std::string& path) {
   std::error_code ignored;  // Saving reports a folder that could not be made.
   std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
-  const base::Status saved = draw().save_png(path);
+  // The message boxes lie in front, as a window shows them until they are closed.
+  Alerts boxes(assets);
+  for (const FakeDevice::Alert& alert : device.alerts) boxes.show(alert.title, alert.message);
+  engine::Canvas frame;
+  director().render(frame);
+  boxes.render(frame);
+  screen().draw(frame);
+  const base::Status saved = screen().save_png(path);
   if (!saved) throw Failure(saved.error().message);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -28,8 +29,10 @@ class Failure : public std::runtime_error {
 
 class HeadlessGame {
  public:
-  /// Launches the game on an empty store in memory, or on the real store in `data_folder`.
-  explicit HeadlessGame(std::uint64_t seed = 1, std::string data_folder = {});
+  /// Launches the game on an empty store in memory, or on the real store in `data_folder`; on the
+  /// baked assets, or on those in `assets_folder`.
+  explicit HeadlessGame(std::uint64_t seed = 1, std::string data_folder = {},
+                        std::string assets_folder = {});
   ~HeadlessGame();
 
   /// Ends the game as a kill would, losing what was not flushed, and launches it again.
@@ -41,7 +44,8 @@ class HeadlessGame {
   /// With `position` the party stands there, as in a loaded game.
   void enter(tarnwick::MapKind kind, int entry, std::optional<tarnwick::MapPoint> position = {});
 
-  /// Throws Failure if a picture, map or sound has been missed. Every tick checks this.
+  /// Throws Failure if a picture, map or sound has been missed, other than one of `may_miss`.
+  /// Every tick checks this.
   void check_assets() const;
   void tick();
   void wait(engine::Seconds time);
@@ -52,7 +56,7 @@ class HeadlessGame {
 
   /// Draws the current frame.
   engine::Offscreen& draw();
-  /// Writes the screen as a PNG.
+  /// Writes the screen as a PNG, with the message boxes that the game has shown in front.
   void shot(const std::string& path);
 
   [[nodiscard]] tarnwick::Game& game() { return application_->game(); }
@@ -70,7 +74,9 @@ class HeadlessGame {
   // The machine, to set up and to look at.
   MemoryDisk disk;
   tarnwick::Store store;
-  engine::Assets assets = tarnwick::installed_assets(store);
+  engine::Assets assets;
+  /// What a test has taken out of the assets, or damaged.
+  std::set<std::string, std::less<>> may_miss;
   RecordingAudio audio{assets};
   FakeDevice device;
   tarnwick::Http http;
@@ -78,6 +84,8 @@ class HeadlessGame {
   tarnwick::Platform platform{audio, device, http, settings};
 
  private:
+  engine::Offscreen& screen();
+
   std::uint64_t seed_;
   std::string data_folder_;
   std::unique_ptr<base::TemporaryFolder> scratch_folder_;

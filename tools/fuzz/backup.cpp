@@ -45,7 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const Common_data slots(here.game.game());
   for (int slot = 1; slot <= kSaveSlots; ++slot) {
-    if (slots.slot_state(slot) == Common_data::SlotState::kDamaged) std::abort();
+    // Continue would refuse such a slot, whoever is to blame.
+    const Common_data::SlotState state = slots.slot_state(slot);
+    if (state != Common_data::SlotState::kEmpty && state != Common_data::SlotState::kPlayable) {
+      std::abort();
+    }
   }
   return 0;
 }

@@ -15,6 +15,8 @@ class Offscreen {
   explicit Offscreen(Assets& assets);
 
   void draw(const Director& director);
+  /// A frame that several directors have rendered into, one over the other.
+  void draw(const Canvas& canvas) { painter_.paint(canvas); }
   /// As a window does before it waits for long.
   void stand_still() { painter_.stand_still(); }
   /// As a window does when its pixels are gone: the next frame is drawn whole.
