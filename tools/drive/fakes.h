@@ -1,6 +1,7 @@
 // Stand-ins for the machine, which remember what the game asked of them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,14 +13,17 @@
 namespace drive {
 
 struct MemoryDisk final : tarnwick::StoreDisk {
-  base::Status write(const tarnwick::StoreValues& changes, Sync /*sync*/) override {
+  base::Status write(const tarnwick::StoreValues& changes, Sync sync) override {
     if (full) return base::Error{"the disk is full"};
     for (const auto& [name, value] : changes) content[name] = value;
+    if (sync == Sync::kNow && on_sync) on_sync(changes);
     return base::kOk;
   }
 
   tarnwick::StoreValues content;
   bool full = false;
+  /// Hears each write that is to outlive a power cut, such as a save, once it has been written.
+  std::function<void(const tarnwick::StoreValues& changes)> on_sync;
 };
 
 /// Plays nothing, but looks every sound up so that a missing one is noticed.

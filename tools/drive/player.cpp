@@ -11,6 +11,9 @@
 #include "engine/label.h"
 #include "engine/scene.h"
 #include "engine/scroll_view.h"
+#include "engine/tile_map.h"
+#include "explore/map_scene.h"
+#include "explore/walker.h"
 
 namespace drive {
 namespace {
@@ -89,6 +92,26 @@ MapPoint Player::leader() {
   const MapHooks* map = game().map.get();
   if (!map) throw Failure("no map scene is running");
   return map->leader_position();
+}
+
+bool Player::wall_at(MapPoint tile) {
+  if (!game().map.get()) return false;
+  // The stage's ground is the scene's first tile map; a cover drawn over the party has no walls.
+  const engine::TileMap* ground = nullptr;
+  engine::for_each_shown<engine::TileMap>(scene(), [&](const engine::TileMap& map) {
+    if (!ground && map.data().layer(kWallLayer)) ground = &map;
+  });
+  if (!ground) throw Failure("the map scene shows no walls");
+  return ground->data().blocks(kWallLayer, to_vec(tile));
+}
+
+std::string Player::describe_place() {
+  const auto* map = dynamic_cast<const MapScene*>(game().map.get());
+  if (!map) return "no map";
+  const Situation now = map->situation();
+  const MapPoint at = map->leader_position();
+  return fmt::format("map {} area {} entry {} story {} leader {} {}", now.map, now.area, now.entry,
+                     now.story, at.x, at.y);
 }
 
 std::string Player::describe_screen() {

@@ -33,8 +33,14 @@ class Player : public HeadlessGame {
   /// Whether the cross key is there to walk with.
   [[nodiscard]] bool can_walk();
   [[nodiscard]] tarnwick::MapPoint leader();
+  /// Whether the walls of the map on screen stand on that tile, as its stage reads them; outside
+  /// the map is wall. False where no map scene runs.
+  [[nodiscard]] bool wall_at(tarnwick::MapPoint tile);
   /// The scene's name, its texts and its buttons, one a line.
   [[nodiscard]] std::string describe_screen();
+  /// Where the party stands, to be entered again: "map M area A entry E story S leader X Y", or
+  /// "no map" where no map scene runs.
+  [[nodiscard]] std::string describe_place();
 
   // ---- Touching ----
 

@@ -10,6 +10,8 @@
 #include "core/keys.h"
 #include "drive/player.h"
 #include "drive/playthrough/playthrough.h"
+#include "drive/save_watch.h"
+#include "drive/way_out.h"
 #include "engine/button.h"
 #include "engine/scene.h"
 
@@ -22,8 +24,6 @@ using engine::Vec2;
 
 /// After so many touches, and after the last, the player must be able to get back to the game.
 constexpr int kTouchesPerCheck = 100;
-/// More than a lost player would ever need, to walk again or to stand at the title.
-constexpr int kMostTapsToEscape = 2000;
 constexpr Seconds kLongestPause = 0.5;
 constexpr Seconds kLongestHold = 2;
 constexpr int kMostSlides = 4;
@@ -37,18 +37,23 @@ constexpr int kLeavingShare = 10;
 struct Counts {
   int stages = 0;
   int touches = 0;
-  int escapes = 0;
-  int titles = 0;
   int battles = 0;
   int kills = 0;
+  /// The slots that the touches saved, each checked as Continue checks it.
+  int saves = 0;
   std::map<std::string_view, int> by_scene;
+  WayOutCounts way_out;
 };
 
 /// A careless finger, and a patient one that gets out of whatever the careless one got into.
 class Fumbler {
  public:
   Fumbler(Player& player, std::uint64_t seed, Counts& counts)
-      : player_(player), random_(seed), counts_(counts) {}
+      : player_(player),
+        random_(seed),
+        counts_(counts),
+        way_out_(player, base::hash("way out", seed), counts.way_out),
+        saves_(player) {}
 
   void touch() {
     ++counts_.touches;
@@ -74,6 +79,7 @@ class Fumbler {
     }
     player_.wait(kLongestPause * random_.fraction());
     note_battle();
+    check_saves();
   }
 
   /// Now and then ends the game without warning and continues from one of its slots, which the
@@ -90,48 +96,18 @@ class Fumbler {
     continue_game(player_, language, random_.one_of(slots));
   }
 
-  /// Taps what is shown until the party can walk and moves, or the title is up; answers whether it
-  /// came.
-  bool escape() {
-    ++counts_.escapes;
-    for (int tap = 0; tap < kMostTapsToEscape; ++tap) {
-      note_battle();
-      if (!player_.director().fading()) {
-        if (player_.scene_id() == SceneId::kTitle) {
-          ++counts_.titles;
-          return true;
-        }
-        if (player_.can_walk()) return moves();
-      }
-      // The whole party attacks: random orders would make a fight last for ever.
-      if (const auto all_attack = player_.buttons("battle_eattack.png"); !all_attack.empty()) {
-        player_.tap(all_attack.front()->screen_box().centre());
-      } else if (random_.chance(30)) {
-        player_.tap(kFreeSpot);
-      } else {
-        tap_a_button();
-      }
-      player_.wait(kLongestPause);
-    }
-    return false;
+  /// Gets back to where the party walks, or to the title; see WayOut::find.
+  void escape() {
+    way_out_.find();
+    check_saves();
   }
+
+  /// Requires that every slot saved since the last look is one that the game can continue.
+  void check_saves() { counts_.saves += saves_.check(); }
 
  private:
   static constexpr std::array kWays = {Direction::kUp, Direction::kRight, Direction::kDown,
                                        Direction::kLeft};
-
-  /// Whether a step one way or another moves the party, or hands the screen to the game.
-  bool moves() {
-    const int first = random_.below(std::ssize(kWays));
-    for (int turn = 0; turn < std::ssize(kWays); ++turn) {
-      const MapPoint before = player_.leader();
-      player_.step(kWays.at(static_cast<size_t>((first + turn) % std::ssize(kWays))));
-      if (!player_.game().map.get() || !player_.can_walk() || player_.leader() != before) {
-        return true;
-      }
-    }
-    return false;
-  }
 
   void leave_menu() {
     for (const std::string_view way_out : {"footer_menu_1.png", "btn_modoru.png"}) {
@@ -176,6 +152,8 @@ class Fumbler {
   Player& player_;
   base::Random random_;
   Counts& counts_;
+  WayOut way_out_;
+  SaveWatch saves_;
   bool in_battle_ = false;
 };
 
@@ -186,17 +164,20 @@ void touch_stage(Player& player, const StageSave& save, int touches, const Touch
   const Language language = save.story % 2 == 0 ? Language::kJapanese : Language::kEnglish;
   continue_game(player, language, save.slot);
   Fumbler hands(player, base::hash(fmt::format("{} {}", options.seed, save.story)), counts);
+  int done = 0;
   try {
-    for (int done = 1; done <= touches; ++done) {
+    while (done < touches) {
+      ++done;
       hands.touch();
       hands.kill_now_and_then(language);
-      if ((done % kTouchesPerCheck == 0 || done == touches) && !hands.escape()) {
-        throw Failure(
-            fmt::format("after {} touches the party can neither walk nor reach the title", done));
-      }
+      if (done % kTouchesPerCheck == 0 || done == touches) hands.escape();
     }
   } catch (const std::exception& error) {
-    throw Failure(fmt::format("{}\n{}", error.what(), player.describe_screen()));
+    throw Failure(
+        fmt::format("after touch {} of {} from its save (--touches {} --seed {} plays it "
+                    "again): {}\n{}\n{}",
+                    done, touches, options.touches, options.seed, error.what(),
+                    player.describe_place(), player.describe_screen()));
   }
 }
 
@@ -247,10 +228,14 @@ void touch_at_random(const TouchOptions& options, Tally& tally) {
   for (const auto& [scene, touches] : counts.by_scene) {
     scenes += fmt::format("{}{} {}", scenes.empty() ? "" : ", ", touches, scene);
   }
+  const WayOutCounts& way_out = counts.way_out;
   print(fmt::format(
-      "{} touches from {} stages ({}): {} checks, {} at the title, {} battles, {} kills\n",
-      counts.touches, counts.stages, scenes, counts.escapes, counts.titles, counts.battles,
-      counts.kills));
+      "{} touches from {} stages ({}): {} battles, {} kills, {} saves checked; {} ways out, {} to "
+      "the title, with {} taps on the screens' ways out (at most {} in one), {} on other buttons "
+      "and {} waits for someone in the way\n",
+      counts.touches, counts.stages, scenes, counts.battles, counts.kills, counts.saves,
+      way_out.searches, way_out.titles, way_out.taps, way_out.most_taps, way_out.blind_taps,
+      way_out.waits));
 }
 
 }  // namespace drive

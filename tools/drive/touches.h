@@ -18,8 +18,9 @@ struct TouchOptions {
 };
 
 /// Plays the story through once to save each stage, then touches at random from each save. Each
-/// stage is a case of `tally`; it fails when the game throws, misses a picture or sound, or is
-/// left where a player can neither walk again nor reach the title.
+/// stage is a case of `tally`; it fails when the game throws or freezes, misses a picture or sound,
+/// saves a slot that it would not continue, or is left where the party truly cannot go on (see
+/// WayOut::find). A failure gives what plays it again, the place and the screen.
 void touch_at_random(const TouchOptions& options, Tally& tally);
 
 }  // namespace drive
