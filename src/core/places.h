@@ -11,6 +11,8 @@ namespace tarnwick {
 
 inline constexpr int kGpsRoomMap = 90;
 inline constexpr int kDeveloperMap = 99;
+/// Its arrival plays the staff roll to the title, or to the next part of the roll.
+inline constexpr int kStaffRollMap = 50;
 
 /// Empty for a map without a name.
 [[nodiscard]] const Bilingual& place_name(int map, int sub_map);

@@ -195,8 +195,14 @@ TileMask::TileMask(const TileMapData& map, std::string_view layer_name)
 }
 
 bool TileMask::blocks(Vec2 point) const {
+  const auto index = index_at(point);
+  return !index || set_[*index];
+}
+
+std::optional<std::size_t> TileMask::index_at(Vec2 point) const {
   const TilePosition position = grid_.position_at(point);
-  return !grid_.contains(position) || set_[position.row * grid_.columns + position.column];
+  if (!grid_.contains(position)) return std::nullopt;
+  return static_cast<std::size_t>(position.row) * grid_.columns + position.column;
 }
 
 base::Result<TileMapData> load_tmx(const std::string& path,

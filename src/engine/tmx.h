@@ -66,6 +66,13 @@ class TileMask {
   /// As TileMapData::empty.
   [[nodiscard]] bool empty() const { return grid_.empty(); }
 
+  // The tiles by their index, row by row from the top, for those who walk the grid.
+  [[nodiscard]] int columns() const { return grid_.columns; }
+  [[nodiscard]] std::size_t tile_count() const { return set_.size(); }
+  /// The tile under `point`; none beyond the map.
+  [[nodiscard]] std::optional<std::size_t> index_at(Vec2 point) const;
+  [[nodiscard]] bool is_set(std::size_t index) const { return set_[index]; }
+
  private:
   TileMapData grid_;  ///< The map's size alone, without its tiles.
   std::vector<bool> set_;

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "core/keys.h"
 #include "engine/assets.h"
 #include "engine/tmx.h"
+#include "explore/menu_places.h"
 #include "explore/walker.h"
 
 namespace tarnwick {
@@ -26,8 +28,25 @@ struct Place {
 /// A fault of the slot's own.
 PlaceFault slot_fault(std::string message) { return {Culprit::kSavedGame, std::move(message)}; }
 
+/// Where the game stands the party on the walls of `layout`, the layout of `own` in `game` (its
+/// story and flags): at the start of `own`, and of each entry of the same map whose layout in
+/// `game`, entered by its first number, is drawn from the same tile map. These are the places
+/// from which the party walks about the map, however the story has changed it.
+std::vector<engine::Vec2> entry_starts(const MapTables& tables, const MapLayout& layout,
+                                       const MapEntry& own, Situation game) {
+  std::vector<engine::Vec2> starts{to_vec(own.start)};
+  for (const MapEntry& entry : tables.entries) {
+    if (entry.map != layout.map || &entry == &own) continue;
+    game.area = entry.area;
+    game.entry = entry.numbers.first();
+    const MapLayout* its = tables.find_layout(game);
+    if (its && its->tiles == layout.tiles) starts.push_back(to_vec(entry.start));
+  }
+  return starts;
+}
+
 /// Why the scene of `place.map` would not stand the party of `game` (its story and flags) at
-/// `place`.
+/// `place`, or would stand it where it cannot walk out again.
 std::optional<PlaceFault> place_fault(const Place& place, Situation game, engine::Assets& assets) {
   const MapKind kind = map_kind(place.map);
   const MapTables& tables = map_tables(kind);
@@ -59,11 +78,20 @@ std::optional<PlaceFault> place_fault(const Place& place, Situation game, engine
   if (!on_grid(leader)) {
     return slot_fault(fmt::format("({}, {}) is between tiles", leader.x, leader.y));
   }
-  if (walls.blocks(to_vec(leader))) {
+  // One rule for every tile: the party stands where an entry puts it, or where steps from there
+  // lead over what the wall layer leaves free, on foot or aboard (a vessel's map has walls of its
+  // own). So an entry's start is a place even where a gate stands on it, and the party steps off.
+  const auto tile = walls.index_at(to_vec(leader));
+  const auto starts = entry_starts(tables, *layout, *entry, game);
+  if (tile && assets.joined_tiles(layout->tiles, kWallLayer, starts).contains(*tile)) {
+    return std::nullopt;
+  }
+  if (!tile || walls.is_set(*tile)) {
     return slot_fault(
         fmt::format("({}, {}) is a wall of {}, or beyond it", leader.x, leader.y, layout->tiles));
   }
-  return std::nullopt;
+  return slot_fault(fmt::format("({}, {}) is walled in on {}: no step leads from it to a way in",
+                                leader.x, leader.y, layout->tiles));
 }
 
 /// Whether a map has a way out that leads back to wherever the party came from, which a game
@@ -112,10 +140,18 @@ std::optional<PlaceFault> saved_place_fault(const Store& store, int slot, engine
   const Situation game{.story = saved(key::story_flg), .store = &store, .slot = slot};
   const Place place{
       saved(key::lastmap), saved(key::start_pos), {saved(key::posx), saved(key::posy)}};
+  if (!offers_field_menu(place.map)) {
+    return slot_fault(fmt::format("map {} is no place to save", place.map));
+  }
   if (auto fault = place_fault(place, game, assets)) return fault;
   if (!leads_back(place.map)) return std::nullopt;
   const Place way_back{
       saved(key::gps_lastmap), saved(key::gps_spos), {saved(key::gps_posx), saved(key::gps_posy)}};
+  if (!keeps_way_back(way_back.map)) {
+    return slot_fault(
+        fmt::format("the way back out of map {} is map {}, whose shrine button never leads there",
+                    place.map, way_back.map));
+  }
   if (auto fault = place_fault(way_back, game, assets)) {
     fault->message = fmt::format("the way back out of map {}: {}", place.map, fault->message);
     return fault;

@@ -1,5 +1,8 @@
 #include "explore/hud.h"
 
+#include "core/game.h"
+#include "core/keys.h"
+#include "explore/menu_places.h"
 #include "menu/gold_layer.h"
 #include "menu/key_layer.h"
 #include "menu/map_layer.h"
@@ -8,7 +11,8 @@
 namespace tarnwick {
 
 Hud::Hud(engine::Node& scene, Game& game)
-    : cross_key_(scene.add<KeyLayer>({0, 0, kCrossKey}, game)),
+    : menu_offered_(offers_field_menu(game.store.get(key::lastmap))),
+      cross_key_(scene.add<KeyLayer>({0, 0, kCrossKey}, game)),
       field_menu_(scene.add<MenuLayer>({0, 0, kFieldMenu}, game)),
       money_header_(scene.add<GoldLayer>({0, 0, kMoneyHeader}, game)),
       area_map_(scene.add<MapLayer>({0, 0, kAreaMap}, game)) {
@@ -18,7 +22,7 @@ Hud::Hud(engine::Node& scene, Game& game)
 
 void Hud::show_controls(bool visible) {
   cross_key_.set_visible(visible);
-  field_menu_.set_visible(visible);
+  field_menu_.set_visible(visible && menu_offered_);
   area_map_.set_visible(visible);
 }
 
@@ -30,7 +34,7 @@ void Hud::set_menu_open(bool open) {
 
 void Hud::set_area_map_open(bool open) {
   cross_key_.set_visible(!open);
-  field_menu_.set_visible(!open);
+  field_menu_.set_visible(!open && menu_offered_);
 }
 
 }  // namespace tarnwick

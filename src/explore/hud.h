@@ -24,6 +24,7 @@ class Hud {
   void set_area_map_open(bool open);
 
  private:
+  const bool menu_offered_;
   engine::Node& cross_key_;
   engine::Node& field_menu_;
   engine::Node& money_header_;

@@ -5,6 +5,7 @@
 #include "core/game.h"
 #include "core/keys.h"
 #include "core/sounds.h"
+#include "explore/menu_places.h"
 #include "scripts/conversation_numbers.h"
 #include "scripts/dungeon/treasure.h"
 
@@ -202,12 +203,14 @@ void MapScene::store_room_return() {
 }
 
 void MapScene::gps_room() {
+  if (!keeps_way_back(arrival_.situation.map)) return;
   store_room_return();
   Common(game_).se_select(sound::kStairs);
   map_change(game_, MapKind::kTown, kGpsRoomEntry);
 }
 
 void MapScene::quiz_room() {
+  if (!keeps_way_back(arrival_.situation.map)) return;
   store_room_return();
   game_.store.set(key::start_pos, arrival_.situation.entry);
   game_.store.set(key::eventstop, 1);

@@ -1,11 +1,14 @@
-// Every entry of every map builds, in each variant that the story gives it.
-#include <gtest/gtest.h>
+// Every entry of every map builds, in each variant that the story gives it, and is a place that a
+// slot may name.
+#include <gmock/gmock.h>
 
 #include <set>
 
 #include "core/keys.h"
+#include "core/places.h"
 #include "drive/player.h"
 #include "explore/map_tables.h"
+#include "explore/menu_places.h"
 
 namespace tarnwick {
 namespace {
@@ -38,6 +41,61 @@ void build_every_entry(MapKind kind, size_t rows) {
 TEST(EveryEntryBuilds, InTowns) { build_every_entry(MapKind::kTown, 375); }
 TEST(EveryEntryBuilds, InDungeons) { build_every_entry(MapKind::kDungeon, 661); }
 TEST(EveryEntryBuilds, OnTheField) { build_every_entry(MapKind::kField, 106); }
+
+/// Writes the place of a saved game into slot 1, as the save does from the live keys.
+void save_place(Store& store, int map, int entry, MapPoint leader) {
+  store.set(key::in_slot(key::lastmap, 1), map);
+  store.set(key::in_slot(key::start_pos, 1), entry);
+  store.set(key::in_slot(key::posx, 1), leader.x);
+  store.set(key::in_slot(key::posy, 1), leader.y);
+}
+
+void save_way_back(Store& store, int map, int entry, MapPoint leader) {
+  store.set(key::in_slot(key::gps_lastmap, 1), map);
+  store.set(key::in_slot(key::gps_spos, 1), entry);
+  store.set(key::in_slot(key::gps_posx, 1), leader.x);
+  store.set(key::in_slot(key::gps_posy, 1), leader.y);
+}
+
+// Where the game stands the party on arriving, it may save, even on a gate that is shut behind
+// it; and where the shrine button leaves from, the way back out of the room leads. Only the staff
+// roll's entries are neither, and the room's own is the place of every way back.
+TEST(EveryEntryStart, IsAPlaceToSaveAndAWayBackAtEveryStory) {
+  constexpr int kRoomEntry = 9000;
+  constexpr MapPoint kRoomStart{552, 1008};
+  drive::Player player;
+  player.new_game();
+  Store& store = player.store;
+  const Router& router = player.game().router;
+  std::set<int> unused;
+  for (const MapKind kind : {MapKind::kTown, MapKind::kDungeon, MapKind::kField}) {
+    const MapTables& tables = map_tables(kind);
+    for (const MapEntry& entry : tables.entries) {
+      const int number = entry.numbers.first();
+      bool used = false;
+      // Each layout once: the walls, and with them the answer, are the layout's.
+      std::set<const MapLayout*> layouts;
+      for (int story = 0; story <= kLastStory; ++story) {
+        const MapLayout* layout = tables.find_layout({entry.map, entry.area, number, story});
+        if (!layout || !layouts.insert(layout).second) continue;
+        store.set(key::in_slot(key::story_flg, 1), story);
+        save_way_back(store, entry.map, number, entry.start);
+        if (offers_field_menu(entry.map) && entry.map != kGpsRoomMap) {
+          save_place(store, entry.map, number, entry.start);
+          EXPECT_EQ(router.saved_place_fault(store, 1), std::nullopt) << "story " << story;
+          used = true;
+        }
+        if (keeps_way_back(entry.map)) {
+          save_place(store, kGpsRoomMap, kRoomEntry, kRoomStart);
+          EXPECT_EQ(router.saved_place_fault(store, 1), std::nullopt) << "story " << story;
+          used = true;
+        }
+      }
+      if (!used) unused.insert(number);
+    }
+  }
+  EXPECT_THAT(unused, testing::ElementsAre(5000, 5001, 9000));
+}
 
 }  // namespace
 }  // namespace tarnwick

@@ -134,9 +134,21 @@ TEST_F(MapSceneTest, TheGpsRoomKeepsItsWayBack) {
   player.step(Direction::kUp);
   call(&MapHooks::gps_room);
   player.wait(3);
-  call(&MapHooks::gps_room);
-  call(&MapHooks::quiz_room);
-  ASSERT_EQ(player.store.get(key::lastmap), 90);
+  // Neither the shrine button nor the quiz leaves the room, nor the developer map, whose one way
+  // out leads into the room: either would make the way back lead in again.
+  for (const auto& [map, entry] : {std::pair{90, 9000}, {99, 9900}}) {
+    player.enter(MapKind::kTown, entry);
+    player.wait(1.5);
+    call(&MapHooks::gps_room);
+    call(&MapHooks::quiz_room);
+    player.wait(3);
+    EXPECT_EQ(player.scene_id(), SceneId::kTown);
+    EXPECT_EQ(player.store.get(key::lastmap), map);
+    EXPECT_EQ(player.store.get(key::gps_lastmap), 3);
+    EXPECT_EQ(player.store.get(key::gps_spos), kHarborInn);
+  }
+  player.enter(MapKind::kTown, 9000);
+  player.wait(1.5);
 
   player.step(Direction::kDown);
   EXPECT_EQ(player.leader(), (MapPoint{888, 912}));

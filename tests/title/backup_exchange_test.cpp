@@ -86,6 +86,16 @@ TEST_F(BackupExchangeTest, ADocumentOutOfRangeOrWithoutAGameIsRefusedAndStaysOnT
     for (const auto& [name, value] : members) copy[name] = value;
     return copy.dump();
   };
+  const auto in_room_back_to = [&](int map, int entry, int x, int y) {
+    return changed({{"lastmap_save1", 90},
+                    {"start_pos_save1", 9000},
+                    {"posx_save1", 552},
+                    {"posy_save1", 1008},
+                    {"gps_lastmap_save1", map},
+                    {"gps_spos_save1", entry},
+                    {"gps_posx_save1", x},
+                    {"gps_posy_save1", y}});
+  };
   const std::pair<std::string, const char*> refusals[] = {
       {changed({{"pcmove_save1", 2e9}, {"amove_save1", 2e9}}), "cannot use"},
       {changed({{"pc_item_cnt_save1", 2147483647}}), "cannot use"},
@@ -100,23 +110,24 @@ TEST_F(BackupExchangeTest, ADocumentOutOfRangeOrWithoutAGameIsRefusedAndStaysOnT
       {changed({{"posx_save1", 0}, {"posy_save1", 0}}), "cannot use"},
       {changed({{"posx_save1", 1320}, {"posy_save1", 1440}}), "cannot use"},
       {changed({{"posx_save1", 889}}), "cannot use"},
-      // In the shrine room, whose way back leads to an entry that no dungeon has, or off its map.
-      {changed({{"lastmap_save1", 90},
-                {"start_pos_save1", 9000},
-                {"posx_save1", 552},
-                {"posy_save1", 1008},
-                {"gps_lastmap_save1", 102},
-                {"gps_spos_save1", 9000}}),
+      // A floor tile walled in on every side; the staff roll, where nobody saves.
+      {changed({{"story_flg_save1", 6},
+                {"lastmap_save1", 1},
+                {"start_pos_save1", 1},
+                {"posx_save1", 1752},
+                {"posy_save1", 3888}}),
        "cannot use"},
-      {changed({{"lastmap_save1", 90},
-                {"start_pos_save1", 9000},
-                {"posx_save1", 552},
-                {"posy_save1", 1008},
-                {"gps_lastmap_save1", 3},
-                {"gps_spos_save1", 150},
-                {"gps_posx_save1", 6120},
-                {"gps_posy_save1", 6096}}),
+      {changed({{"lastmap_save1", 50},
+                {"start_pos_save1", 5000},
+                {"posx_save1", 744},
+                {"posy_save1", 960}}),
        "cannot use"},
+      // In the shrine room, whose way back leads to an entry that no dungeon has, off its map,
+      // or to a map that the shrine button never leaves: the room itself, or the developer map.
+      {in_room_back_to(102, 9000, 0, 0), "cannot use"},
+      {in_room_back_to(3, 150, 6120, 6096), "cannot use"},
+      {in_room_back_to(90, 9000, 552, 1008), "cannot use"},
+      {in_room_back_to(99, 9900, 744, 960), "cannot use"},
       {write_backup_document(Store(), 1), "no saved game"},
   };
   const StoreValues before = store.snapshot();

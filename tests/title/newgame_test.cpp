@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 #include "base/files.h"
 #include "core/backup_document.h"
@@ -135,10 +136,19 @@ TEST_F(NewgameTest, TheListShowsAsEmptyWhatContinueTakesForEmpty) {
 }
 
 TEST_F(NewgameTest, ASlotWhoseLeaderStandsWhereNobodyCanIsRefusedWithAMessageAndKept) {
-  // Beyond the map, below its first row, on a wall within it, and between two tiles.
-  const MapPoint places[] = {{6144, 6144}, {0, 0}, {1320, 1440}, {1225, 1440}, {1224, 1441}};
-  for (const MapPoint place : places) {
-    save_and_restart(5, 3, 150, place);
+  const std::tuple<int, int, int, MapPoint> places[] = {
+      // Beyond the map, below its first row, on a wall within it, and between two tiles.
+      {5, 3, 150, {6144, 6144}},
+      {5, 3, 150, {0, 0}},
+      {5, 3, 150, {1320, 1440}},
+      {5, 3, 150, {1225, 1440}},
+      {5, 3, 150, {1224, 1441}},
+      // A floor tile that walls close in on every side, and the staff roll, where nobody saves.
+      {6, 1, 1, {1752, 3888}},
+      {6, 50, 5000, {744, 960}},
+  };
+  for (const auto& [story, map, entry, place] : places) {
+    save_and_restart(story, map, entry, place);
     live_game_elsewhere(true);
     player.device.alerts.clear();
     player.push("title_continue.png");
@@ -149,6 +159,7 @@ TEST_F(NewgameTest, ASlotWhoseLeaderStandsWhereNobodyCanIsRefusedWithAMessageAnd
     EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(kSlotIsDamaged));
     EXPECT_EQ(store.get(key::in_slot(key::posx, 2)), place.x);
     EXPECT_EQ(store.get(key::gold), 1);
+    EXPECT_EQ(store.get(key::gameclear), 0);
   }
 }
 
@@ -159,10 +170,16 @@ TEST_F(NewgameTest, AGameSavedInTheShrineRoomContinuesOnlyWithAWayBackOutOfIt) {
       {{102, kShrineRoomEntry, {2040, 912}}, false},
       {{401, kShrineRoomEntry, {1416, 2208}}, false},
       {{103, 200, {2040, 912}}, false},
-      // Beyond the map, on a wall, between two tiles.
+      // Beyond the map, on a wall, between two tiles, walled in on every side.
       {{3, 150, {6120, 6096}}, false},
       {{3, 150, {1320, 1440}}, false},
       {{3, 150, {889, 1104}}, false},
+      {{1, 1, {1752, 3888}}, false},
+      // Maps that the shrine button never leaves: the room itself, the developer map whose one
+      // way out leads into the room, and the staff roll.
+      {{kShrineRoom, kShrineRoomEntry, kAboveTheStairs}, false},
+      {{99, 9900, {744, 960}}, false},
+      {{50, 5000, {744, 960}}, false},
   };
   for (const auto& [way, playable] : ways) {
     save_and_restart(5, kShrineRoom, kShrineRoomEntry, kAboveTheStairs,

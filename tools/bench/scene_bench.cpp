@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
+#include <string>
 #include <thread>
+#include <tuple>
 
 #include "app/touch_spots.h"
 #include "base/files.h"
@@ -18,6 +21,7 @@
 #include "engine/scene.h"
 #include "engine/tmx.h"
 #include "explore/map_tables.h"
+#include "explore/menu_places.h"
 
 namespace bench {
 namespace {
@@ -227,29 +231,72 @@ void saving_a_slot(benchmark::State& state) {
 }
 BENCHMARK(saving_a_slot)->Apply(run_once);
 
-/// What a list of slots asks of each before it shows it.
+/// Saves a game at that place into every slot, with Fish Harbor's way in for the way back out
+/// of the shrine room.
+void save_at(drive::Player& player, int story, int map, int entry, MapPoint leader) {
+  constexpr MapPoint kHarborStart{888, 1104};
+  player.store.set(key::gps_lastmap, 3);
+  player.store.set(key::gps_spos, 150);
+  player.store.set(key::gps_posx, kHarborStart.x);
+  player.store.set(key::gps_posy, kHarborStart.y);
+  player.store.set(key::story_flg, story);
+  player.store.set(key::lastmap, map);
+  player.store.set(key::start_pos, entry);
+  player.store.set(key::posx, leader.x);
+  player.store.set(key::posy, leader.y);
+  for (int slot = 1; slot <= kSaveSlots; ++slot) std::ignore = save_to_slot(player.store, slot, {});
+}
+
+/// What a list of slots asks of each before it shows it: the first check of a run, which reads
+/// the towns' tables, and the checks after it; and then, with every table read, the first check
+/// on each map (its walls read and the tiles joined to its entries worked out), the first on the
+/// largest map, and a check after a map's first.
 void checking_a_slot(benchmark::State& state) {
   constexpr int kChecks = 300;
   drive::Player player;
   start_late_game(player);
-  // A playable game in each slot, so that every check goes as far as the place.
-  player.store.set(key::lastmap, 3);
-  player.store.set(key::start_pos, 150);
-  player.store.set(key::posx, 888);
-  player.store.set(key::posy, 1104);
-  for (int slot = 1; slot <= kSaveSlots; ++slot) std::ignore = save_to_slot(player.store, slot, {});
+  const auto check = [&](int slot) {
+    return milliseconds_of([&] {
+      if (check_slot(player.store, slot, player.game().router).state != SlotState::kPlayable) {
+        state.SkipWithError("the slot is not playable");
+      }
+    });
+  };
+  // A playable game in each slot, so that every check goes as far as the place: Fish Harbor.
+  save_at(player, kLateStory, 3, 150, {888, 1104});
   std::vector<double> times;
+  std::vector<double> firsts;
+  std::vector<double> seconds;
+  double largest_first = 0;
   for (auto _ : state) {
-    for (int check = 0; check < kChecks; ++check) {
-      const int slot = check % kSaveSlots + 1;
-      times.push_back(milliseconds_of([&] {
-        if (check_slot(player.store, slot, player.game().router).state != SlotState::kPlayable) {
-          state.SkipWithError("the slot is not playable");
+    for (int count = 0; count < kChecks; ++count) times.push_back(check(count % kSaveSlots + 1));
+
+    // Fish Harbor's walls have been read.
+    std::set<std::string> seen{
+        map_tables(MapKind::kTown).find_layout({.map = 3, .area = 1, .story = kLateStory})->tiles};
+    size_t largest = 0;
+    for (const MapKind kind : kMapKinds) {
+      const MapTables& tables = map_tables(kind);
+      for (const MapEntry& entry : tables.entries) {
+        // At story 0 a slot is empty, and its place goes unchecked.
+        for (int story = 1; story <= key::kLastStory && offers_field_menu(entry.map); ++story) {
+          const MapLayout* layout = tables.find_layout(
+              {entry.map, entry.area, entry.numbers.first(), story, &player.store});
+          if (!layout || !seen.insert(layout->tiles).second) continue;
+          save_at(player, story, entry.map, entry.numbers.first(), entry.start);
+          firsts.push_back(check(1));
+          seconds.push_back(check(2));
+          const auto map = player.assets.tile_map(layout->tiles);
+          const size_t tiles = static_cast<size_t>(map->columns) * map->rows;
+          if (tiles > largest) std::tie(largest, largest_first) = std::pair(tiles, firsts.back());
         }
-      }));
+      }
     }
   }
   report_spread(state, times);
+  report_spread(state, firsts, "map_first_");
+  report_spread(state, seconds, "map_later_");
+  state.counters["largest_map_first_ms"] = largest_first;
 }
 BENCHMARK(checking_a_slot)->Apply(run_once);
 

@@ -78,13 +78,4 @@ Leaf town1::open_developer_room(int tool) {
   return {};
 }
 
-// From the GPS room neither door opens: it would overwrite the only way back.
-void town1::gps_room() {
-  if (situation().map != kGpsRoomMap) MapScene::gps_room();
-}
-
-void town1::quiz_room() {
-  if (situation().map != kGpsRoomMap) MapScene::quiz_room();
-}
-
 }  // namespace tarnwick

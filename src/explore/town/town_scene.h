@@ -10,8 +10,6 @@ class town1 : public MapScene {
  public:
   explicit town1(Game& game);
 
-  void gps_room() override;
-  void quiz_room() override;
   void shop_end() override;
   void yado_pos_set() override;
 

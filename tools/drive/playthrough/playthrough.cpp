@@ -14,6 +14,7 @@
 #include "drive/playthrough/navigator.h"
 #include "drive/playthrough/saves.h"
 #include "drive/playthrough/wardrobe.h"
+#include "drive/save_watch.h"
 #include "explore/town/facility_overlays.h"
 
 namespace drive {
@@ -154,6 +155,8 @@ class TestPlayer {
   void save() {
     slot_ = slot_ % kSaveSlots + 1;
     menu_.save(slot_);
+    // Continue and the lists would refuse a slot saved where the party cannot go on.
+    saves_.check();
     menu_.close();
     fights_since_save_ = 0;
     continued_from_ = 0;
@@ -212,6 +215,7 @@ class TestPlayer {
   Errands errands_{player_, options_.temper};
   Navigator navigator_{player_, chronicle_};
   MenuHands menu_{player_};
+  SaveWatch saves_{player_};
 
   int slot_ = 0;            ///< The one last saved in.
   int continued_from_ = 0;  ///< The slot last continued from, until the party saves again.
