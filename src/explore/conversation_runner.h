@@ -40,12 +40,13 @@ class ConversationRunner {
   ConversationRunner(engine::Node& screen, Game& game, Host& host);
 
   [[nodiscard]] bool is_open() const { return page_ != 0; }
-  /// Open, but with nothing left except the tap that ends it, as after a facility has closed.
-  [[nodiscard]] bool is_spent() const;
 
   void open(int conversation, int last_page);
   /// Completes the page, turns it, or ends the conversation.
   void onTouchBegan();
+  /// What the page handed the screen to, such as a facility, has given it back, and the page is
+  /// done: the window comes back with the next page, or the conversation ends after its last.
+  void given_back();
   void kaiwa_end();
 
   // ---- For scripts ----
@@ -63,6 +64,8 @@ class ConversationRunner {
   void ask(int yes_page, int no_page);
 
  private:
+  /// Shows the next page, or ends the conversation after its last.
+  void turn_page();
   void kaiwa_set(int page);
   void present();
   [[nodiscard]] const std::string& text() const;

@@ -137,8 +137,6 @@ void MapScene::bikuri_check() {
 }
 
 void MapScene::mes_posset() {
-  // The button swallows the tap that a closed facility's conversation still waits for.
-  if (conversation_.is_spent()) return conversation_.kaiwa_end();
   if (target_ && is_free()) start_conversation(target_->conversation, target_->last_page);
 }
 
@@ -146,6 +144,11 @@ void MapScene::start_conversation(int conversation, int last_page) {
   hud_.show_controls(false);
   stage_.mark(nullptr);
   conversation_.open(conversation, last_page);
+}
+
+void MapScene::screen_given_back() {
+  if (conversation_.is_open()) return conversation_.given_back();
+  hud_.show_controls(true);
 }
 
 void MapScene::play_page(int conversation, int page) { cut_scene_.play_page(conversation, page); }

@@ -54,6 +54,10 @@ class MapScene : public engine::Scene, public MapHooks, private ConversationRunn
   [[nodiscard]] Find open_treasure(int conversation);
   /// Heals the party at a spring or a crystal, and answers the message.
   [[nodiscard]] std::string heal_party();
+  /// What a page handed the screen to, such as a facility, has given it back. The conversation
+  /// goes on after that page, and the controls come back when it ends, so that the player's first
+  /// press walks.
+  void screen_given_back();
 
  private:
   /// The first beat of the movement tick: the music, the entry lock's countdown and the events.

@@ -66,7 +66,7 @@ Leaf town1::shop_set(Facility facility) {
 void town1::shop_end() {
   facilities_.close();
   hud().show_money_header(false);
-  hud().show_controls(true);
+  screen_given_back();
 }
 
 void town1::yado_pos_set() { stage().party().gather(game().store.get(key::amove)); }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "app/touch_spots.h"
 #include "core/bag.h"
 #include "core/items.h"
 #include "core/keys.h"
@@ -192,7 +191,6 @@ void do_business(Player& player, const TalkTarget& keeper) {
       return;
   }
   player.tap_until([&] { return player.can_walk(); });
-  player.tap(kFreeSpot);  // The talk that opened the facility is still to be ended.
 }
 
 }  // namespace drive
