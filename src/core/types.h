@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 namespace tarnwick {
 
@@ -31,6 +32,18 @@ inline constexpr int kShrineRewardCount = 8;
 
 /// An arrow of the cross key, as `key::move` holds it.
 enum class Direction { kNone = 0, kUp = 1, kDown = 2, kRight = 3, kLeft = 4 };
+
+/// A way to step, with the word that tables, scripts and scenarios give it.
+struct NamedDirection {
+  Direction direction;
+  std::string_view name;
+};
+
+/// The four ways to step, clockwise from up.
+inline constexpr std::array<NamedDirection, 4> kDirections = {{{Direction::kUp, "up"},
+                                                               {Direction::kRight, "right"},
+                                                               {Direction::kDown, "down"},
+                                                               {Direction::kLeft, "left"}}};
 
 /// The side of a map tile in pixels.
 inline constexpr int kTileSize = 48;

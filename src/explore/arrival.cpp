@@ -86,7 +86,7 @@ std::optional<PlaceFault> place_fault(const Place& place, Situation game, engine
   if (tile && assets.joined_tiles(layout->tiles, kWallLayer, starts).contains(*tile)) {
     return std::nullopt;
   }
-  if (!tile || walls.is_set(*tile)) {
+  if (walls.blocks(to_vec(leader))) {
     return slot_fault(
         fmt::format("({}, {}) is a wall of {}, or beyond it", leader.x, leader.y, layout->tiles));
   }

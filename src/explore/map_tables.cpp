@@ -181,11 +181,9 @@ MapRow parse_map_row(const base::Row& row) {
 }
 
 std::optional<Direction> parse_direction(std::string_view word) {
-  if (word == "up") return Direction::kUp;
-  if (word == "down") return Direction::kDown;
-  if (word == "left") return Direction::kLeft;
-  if (word == "right") return Direction::kRight;
-  return std::nullopt;
+  const auto named = std::ranges::find(kDirections, word, &NamedDirection::name);
+  if (named == kDirections.end()) return std::nullopt;
+  return named->direction;
 }
 
 std::optional<MapKind> parse_map_kind(std::string_view word) {

@@ -34,6 +34,16 @@ void set_way_back(Store& store, const WayBack& way) {
 constexpr std::string_view kSlotIsDamaged = "This saved game is damaged";
 constexpr std::string_view kFilesAreDamaged = "Please reinstall the game";
 
+/// After the game has given up on where it was going: the title, and one alert with those words,
+/// which is then closed.
+void expect_title_with_alert(drive::Player& player, std::string_view words) {
+  player.wait(1);
+  EXPECT_EQ(player.scene_id(), SceneId::kTitle);
+  ASSERT_EQ(player.device.alerts.size(), 1U);
+  EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(words));
+  player.device.alerts.clear();
+}
+
 constexpr int kShrineRoom = 90;
 constexpr int kShrineRoomEntry = 9000;
 /// The tile of the room's entry, one step above its stairs.
@@ -209,13 +219,9 @@ TEST_F(NewgameTest, AGameSavedInTheShrineRoomContinuesOnlyWithAWayBackOutOfIt) {
 TEST_F(NewgameTest, AnArrivalThatFailsBlamesASlotOnlyWhileItIsLoadedAndLeavesTheSlots) {
   save_and_restart(5, kShrineRoom, kShrineRoomEntry, kAboveTheStairs);
   const auto alerted = [&](std::string_view words) {
-    player.wait(1);
-    EXPECT_EQ(player.scene_id(), SceneId::kTitle);
-    ASSERT_EQ(player.device.alerts.size(), 1U);
-    EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(words));
+    expect_title_with_alert(player, words);
     EXPECT_EQ(store.get(key::in_slot(key::gold, 2)), 777);
     EXPECT_EQ(store.get(key::in_slot(key::lastmap, 2)), kShrineRoom);
-    player.device.alerts.clear();
   };
   // In play, the way out of the room leads to an entry that no dungeon has; nothing but the
   // game's own tables has led the party there.
@@ -372,13 +378,6 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
       player.wait(6.3);
       player.push("lang_eng.png");
     };
-    const auto alerted = [&](std::string_view words) {
-      player.wait(1);
-      EXPECT_EQ(player.scene_id(), SceneId::kTitle);
-      ASSERT_EQ(player.device.alerts.size(), 1U);
-      EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(words));
-      player.device.alerts.clear();
-    };
     // Saved on the quay of Fish Harbor, and in the shrine room there.
     player.new_game();
     store.set(key::story_flg, 5);
@@ -399,7 +398,7 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
     EXPECT_EQ(player.labels("No Save").size(), 1U);
     for (int continued = 1; continued <= slot; ++continued) {
       player.push("save_btn.png", continued);
-      alerted(kFilesAreDamaged);
+      expect_title_with_alert(player, kFilesAreDamaged);
     }
 
     const StoreValues before = store.snapshot();
@@ -411,7 +410,7 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
     player.enter(MapKind::kTown, kShrineRoomEntry, kAboveTheStairs);
     set_way_back(store, kFishHarbor);
     player.step(Direction::kDown);
-    alerted(kFilesAreDamaged);
+    expect_title_with_alert(player, kFilesAreDamaged);
     EXPECT_EQ(store.get(key::in_slot(key::lastmap, 1)), kFishHarbor.map);
     EXPECT_EQ(store.get(key::in_slot(key::lastmap, 2)), kShrineRoom);
   }

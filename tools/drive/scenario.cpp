@@ -6,6 +6,7 @@
 #include <span>
 
 #include "drive/conditions.h"
+#include "explore/map_tables.h"
 
 namespace drive {
 namespace {
@@ -46,13 +47,9 @@ void push(const Call& call) {
 }
 
 void step(const Call& call) {
-  static const std::map<std::string_view, Direction> directions = {{"up", Direction::kUp},
-                                                                   {"down", Direction::kDown},
-                                                                   {"left", Direction::kLeft},
-                                                                   {"right", Direction::kRight}};
-  const auto direction = directions.find(call.words.word());
-  if (direction == directions.end()) throw Failure("a step goes up, down, left or right");
-  call.player.step(direction->second, call.optional_count());
+  const auto direction = parse_direction(call.words.word());
+  if (!direction) throw Failure("a step goes up, down, left or right");
+  call.player.step(*direction, call.optional_count());
 }
 
 void until(const Call& call) {

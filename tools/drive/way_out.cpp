@@ -21,7 +21,8 @@ constexpr int kMostTaps = 2000;
 constexpr Seconds kPause = 0.5;
 /// Longer than any fade between scenes.
 constexpr Seconds kLongestFade = 10;
-/// A townsperson who stands in the way is given this long to step aside, so many times.
+/// A step that came to nothing where no wall is, for someone in the way or a press that the game
+/// spent on something else, is tried again after this long, so many times.
 constexpr Seconds kPassingTime = 2;
 constexpr int kMostWaits = 15;
 /// Taps on a free spot, after the ways out of a screen have left it as it was, before any other
@@ -32,15 +33,6 @@ constexpr int kPatience = 20;
 constexpr std::string_view kNo = "btn_no.png";
 constexpr std::string_view kYes = "btn_yes.png";
 constexpr int kQuestionsPerYes = 3;
-
-struct Way {
-  Direction direction;
-  std::string_view name;
-};
-constexpr std::array<Way, 4> kWays = {{{Direction::kUp, "up"},
-                                       {Direction::kRight, "right"},
-                                       {Direction::kDown, "down"},
-                                       {Direction::kLeft, "left"}}};
 
 /// What closes a window or a page of the field menu and of the facilities, the surest first: the
 /// close button of a window over a page, the page's back button, the zoomed portrait's, and the
@@ -99,16 +91,17 @@ void WayOut::find() {
 
 WayOut::Attempt WayOut::try_each_way() {
   in_the_way_.clear();
-  const int first = random_.below(std::ssize(kWays));
-  for (int turn = 0; turn < std::ssize(kWays); ++turn) {
-    const Way& way = kWays.at(static_cast<size_t>((first + turn) % std::ssize(kWays)));
+  const int first = random_.below(std::ssize(kDirections));
+  for (int turn = 0; turn < std::ssize(kDirections); ++turn) {
+    const NamedDirection& way =
+        kDirections.at(static_cast<size_t>((first + turn) % std::ssize(kDirections)));
     const MapPoint before = player_.leader();
     if (player_.wall_at(stepped(before, way.direction))) continue;
     player_.step(way.direction);
     if (!player_.game().map.get() || !player_.can_walk() || player_.leader() != before) {
       return Attempt::kMoved;
     }
-    // A townsperson, or something else that may pass.
+    // Someone in the way, or something else that may pass.
     in_the_way_ += fmt::format("{}{}", in_the_way_.empty() ? "" : " and ", way.name);
   }
   return in_the_way_.empty() ? Attempt::kWalledIn : Attempt::kInTheWay;
