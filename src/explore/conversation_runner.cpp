@@ -9,6 +9,10 @@ namespace tarnwick {
 ConversationRunner::ConversationRunner(engine::Node& screen, Game& game, Host& host)
     : game_(game), screen_(screen), host_(host), window_(screen, game) {}
 
+bool ConversationRunner::is_spent() const {
+  return is_open() && leaf_.style == Leaf::Style::kNone && game_.store.get(key::animestop) == 0;
+}
+
 void ConversationRunner::open(int conversation, int last_page) {
   conversation_ = conversation;
   last_page_ = last_page;
@@ -21,18 +25,7 @@ void ConversationRunner::onTouchBegan() {
   if (!is_open() || store.get(key::menu) == 1 || store.get(key::animestop) == 1) return;
   if (window_.typing()) {
     window_.finish_typing();
-  } else {
-    turn_page();
-  }
-}
-
-void ConversationRunner::given_back() {
-  window_.mes_Visible(true);
-  turn_page();
-}
-
-void ConversationRunner::turn_page() {
-  if (page_ >= last_page_) {
+  } else if (page_ >= last_page_) {
     kaiwa_end();
   } else {
     kaiwa_set(page_ + 1);

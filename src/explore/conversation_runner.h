@@ -40,13 +40,13 @@ class ConversationRunner {
   ConversationRunner(engine::Node& screen, Game& game, Host& host);
 
   [[nodiscard]] bool is_open() const { return page_ != 0; }
+  /// Open at a page that handed the screen to a facility, which has closed since. A facility's page
+  /// is its conversation's last, so the next tap that reaches the map ends it.
+  [[nodiscard]] bool is_spent() const;
 
   void open(int conversation, int last_page);
   /// Completes the page, turns it, or ends the conversation.
   void onTouchBegan();
-  /// What the page handed the screen to, such as a facility, has given it back, and the page is
-  /// done: the window comes back with the next page, or the conversation ends after its last.
-  void given_back();
   void kaiwa_end();
 
   // ---- For scripts ----
@@ -64,8 +64,6 @@ class ConversationRunner {
   void ask(int yes_page, int no_page);
 
  private:
-  /// Shows the next page, or ends the conversation after its last.
-  void turn_page();
   void kaiwa_set(int page);
   void present();
   [[nodiscard]] const std::string& text() const;

@@ -77,10 +77,11 @@ void MapScene::moveupdate() {
 
 bool MapScene::stepping() const { return game_.store.get(key::move_motion) != 0; }
 
-bool MapScene::is_free() const {
-  return !entry_lock_ && !stepping() && !conversation_.is_open() &&
-         game_.store.get(key::eventstop) == 0;
+bool MapScene::is_still() const {
+  return !entry_lock_ && !stepping() && game_.store.get(key::eventstop) == 0;
 }
+
+bool MapScene::is_free() const { return is_still() && !conversation_.is_open(); }
 
 void MapScene::move_push() {
   const auto way = static_cast<Direction>(game_.store.get(key::move));
@@ -137,18 +138,18 @@ void MapScene::bikuri_check() {
 }
 
 void MapScene::mes_posset() {
-  if (target_ && is_free()) start_conversation(target_->conversation, target_->last_page);
+  // OK's button keeps its touch from the map, so a talk that a closed facility left open is still
+  // open here, and OK begins it again from its first page.
+  const bool talk_allows = !conversation_.is_open() || conversation_.is_spent();
+  if (target_ && is_still() && talk_allows) {
+    start_conversation(target_->conversation, target_->last_page);
+  }
 }
 
 void MapScene::start_conversation(int conversation, int last_page) {
   hud_.show_controls(false);
   stage_.mark(nullptr);
   conversation_.open(conversation, last_page);
-}
-
-void MapScene::screen_given_back() {
-  if (conversation_.is_open()) return conversation_.given_back();
-  hud_.show_controls(true);
 }
 
 void MapScene::play_page(int conversation, int page) { cut_scene_.play_page(conversation, page); }

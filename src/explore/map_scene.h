@@ -54,10 +54,6 @@ class MapScene : public engine::Scene, public MapHooks, private ConversationRunn
   [[nodiscard]] Find open_treasure(int conversation);
   /// Heals the party at a spring or a crystal, and answers the message.
   [[nodiscard]] std::string heal_party();
-  /// What a page handed the screen to, such as a facility, has given it back. The conversation
-  /// goes on after that page, and the controls come back when it ends, so that the player's first
-  /// press walks.
-  void screen_given_back();
 
  private:
   /// The first beat of the movement tick: the music, the entry lock's countdown and the events.
@@ -65,6 +61,9 @@ class MapScene : public engine::Scene, public MapHooks, private ConversationRunn
   void entry_hud_show();
   void start_movement_tick();
   void moveupdate();
+  /// No step, entry lock or event holds the party; a conversation may.
+  [[nodiscard]] bool is_still() const;
+  /// The party may walk: it is still and no conversation is open.
   [[nodiscard]] bool is_free() const;
   void setPlayerPosition(Direction way);
   void map_change_check();

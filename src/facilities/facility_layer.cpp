@@ -37,9 +37,9 @@ FacilityLayer::FacilityLayer(engine::Node& parent, Game& game, const Layout& lay
                            [this] { answer(on_back_, back_sound_); })) {
   ui::add_button(question_, layout.yes, "btn_yes", [this] { answer(on_yes_, answer_sounds_.yes); });
   ui::add_button(question_, layout.no, "btn_no", [this] { answer(on_no_, answer_sounds_.no); });
-  // The town under the visit hears none of its touches: the one that closes it would otherwise
-  // press an arrow of the cross key that the closing has just shown.
-  listen({.began = [this](engine::Vec2) { onTouchBegan(); }, .swallows = true});
+  // The town under the visit hears each touch after it, so the one that closes a goodbye also ends
+  // the conversation that opened the visit.
+  listen({.began = [this](engine::Vec2) { onTouchBegan(); }});
 }
 
 engine::Button& FacilityLayer::add_command(engine::Vec2 position, std::string_view name,

@@ -75,7 +75,7 @@ class FacilityLayer : public engine::Node {
            AnswerSounds sounds = {sound::kButton, sound::kRefusal});
   /// Shows the back button. An empty `sound` is none.
   void offer_back(engine::Callback on_back, std::string_view sound = sound::kRefusal);
-  /// The next touch that no button takes leads there.
+  /// The next touch that no button takes leads there. The town hears that touch too.
   void on_touch(engine::Callback next) { on_touch_ = std::move(next); }
   void on_time(engine::Seconds wait, engine::Callback next) { timer_.once(wait, std::move(next)); }
 

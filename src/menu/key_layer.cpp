@@ -59,10 +59,12 @@ Vec2 KeyLayer::arrow_position(Direction direction) const {
   return pad_.position();
 }
 
-void KeyLayer::onTouchBegan(Vec2 point) {
+engine::Node::Claim KeyLayer::claim_touch(Vec2 point) const {
   steering_ = shown();
-  KeyPush(point);
+  return Node::claim_touch(point);
 }
+
+void KeyLayer::onTouchBegan(Vec2 point) { KeyPush(point); }
 
 void KeyLayer::KeyPush(Vec2 point) {
   if (!steering_ || !shown() || game_.store.get(key::menu) == 1) return;

@@ -21,6 +21,8 @@ class KeyLayer : public engine::Node, public HudHooks {
   [[nodiscard]] engine::Vec2 arrow_position(Direction direction) const;
 
  private:
+  /// Every node is asked before any hears the touch, so this sees the key as the finger came down.
+  [[nodiscard]] Claim claim_touch(engine::Vec2 point) const override;
   void onTouchBegan(engine::Vec2 point);
   void onTouchEnded();
   /// Presses the arrow under the finger, if there is one.
@@ -34,9 +36,10 @@ class KeyLayer : public engine::Node, public HudHooks {
   engine::Node& pad_;
   engine::Button& ok_;
   std::array<engine::Sprite*, 4> arrows_{};
-  /// The finger came down while the key was in use. The tap that closes a conversation did not,
-  /// and must not set the party walking as it lifts.
-  bool steering_ = false;
+  /// The finger came down while the key was shown. The tap that closes a conversation did not,
+  /// and must not set the party walking as it lifts; nor the tap that closes a facility's goodbye,
+  /// although the facility, which hears it first, shows the key again. Set as the touch is claimed.
+  mutable bool steering_ = false;
   Hook<HudHooks>::Link link_{game_.hud, *this};
 };
 

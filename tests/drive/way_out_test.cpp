@@ -64,11 +64,12 @@ TEST(WayOut, ClosesTheFieldMenuFromAnyPageByItsOwnButtons) {
 }
 
 // The village chief's counter is walled in below and to the right, and the chief stands to the
-// left, so up is the one way out. The first press of an arrow after the counter has closed walks,
-// whichever way each seed tries first.
-TEST(WayOut, LeavesTheChiefsCounterByItsOneOpenWayAtTheFirstTry) {
+// left. The tap that the closed counter's talk still waits for takes the first press of an arrow,
+// so a single try of each way would leave the party for stuck whenever it tried up first.
+TEST(WayOut, TriesAgainAStepThatCameToNothingWhereAWayIsOpen) {
   constexpr int kVillage = 8;
   constexpr MapPoint kCounter{1416, 2352};
+  int waited = 0;
   for (std::uint64_t seed = 1; seed <= 8; ++seed) {
     Player player;
     player.new_game();
@@ -81,14 +82,15 @@ TEST(WayOut, LeavesTheChiefsCounterByItsOneOpenWayAtTheFirstTry) {
     WayOutCounts counts;
     WayOut(player, seed, counts).find();
     EXPECT_EQ(player.leader(), stepped(kCounter, Direction::kUp)) << "seed " << seed;
-    EXPECT_EQ(counts.waits, 0) << "seed " << seed;
     EXPECT_EQ(counts.blind_taps, 0) << "seed " << seed;
+    waited += counts.waits;
   }
+  EXPECT_GT(waited, 0) << "no seed tried up first";
 }
 
 // A hold on the party's steps while the cross key shows stands in for someone who is in the way
 // for a moment.
-TEST(WayOut, TriesAgainAStepThatCameToNothingWhereAWayIsOpen) {
+TEST(WayOut, WaitsForWhatHoldsThePartyForAMoment) {
   constexpr engine::Seconds kHold = 1;
   Player player;
   walk_in_fish_harbor(player);

@@ -71,6 +71,21 @@ TEST_F(Overlays, AHiddenCrossKeyTakesNoPressButHearsTheRelease) {
   EXPECT_TRUE(sees_button("btn_ok.png"));
 }
 
+// As a facility in front of the key does when the tap on its goodbye closes it.
+TEST_F(Overlays, ACrossKeyShownByATouchThatFoundItHiddenTakesNoPressFromIt) {
+  KeyLayer& pad = add<KeyLayer>();
+  pad.hide();
+  scene().add().listen({.began = [&](engine::Vec2) { pad.show(); }});
+  press(pad.arrow_position(kDown));
+  slide(pad.arrow_position(kDown) + engine::Vec2(5, 5));
+  EXPECT_EQ(held(), kNone);
+  EXPECT_FALSE(sees_picture("key_sita_pushed.png"));
+  release();
+
+  tap(pad.arrow_position(kDown));
+  EXPECT_EQ(steps, std::vector{kDown});
+}
+
 TEST_F(Overlays, TheCrossKeyMovesWithItsSetting) {
   add<KeyLayer>();
   store.set(key::key_pos, 3);

@@ -66,7 +66,9 @@ Leaf town1::shop_set(Facility facility) {
 void town1::shop_end() {
   facilities_.close();
   hud().show_money_header(false);
-  screen_given_back();
+  // The conversation that opened the facility stays open: the next touch that reaches the town
+  // ends it.
+  hud().show_controls(true);
 }
 
 void town1::yado_pos_set() { stage().party().gather(game().store.get(key::amove)); }

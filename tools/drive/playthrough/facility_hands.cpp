@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/touch_spots.h"
 #include "core/bag.h"
 #include "core/items.h"
 #include "core/keys.h"
@@ -191,6 +192,8 @@ void do_business(Player& player, const TalkTarget& keeper) {
       return;
   }
   player.tap_until([&] { return player.can_walk(); });
+  // A visit that its back button closed leaves open the talk that began it, until a tap ends it.
+  player.tap(kFreeSpot);
 }
 
 }  // namespace drive
