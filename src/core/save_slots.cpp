@@ -1,8 +1,11 @@
 #include "core/save_slots.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <variant>
 
 #include "base/table.h"
 #include "core/keys.h"
@@ -26,16 +29,19 @@ void replace_migrated_spells(Store& store, int slot) {
   store.set(key::in_slot(key::pc_mahoucnt(kMigratedCharacter), slot), count);
 }
 
-std::optional<double> number_in(const StoreValue& stored) {
-  return std::visit(
-      []<typename Stored>(const Stored& value) -> std::optional<double> {
-        if constexpr (std::is_arithmetic_v<Stored>) {
-          return static_cast<double>(value);
-        } else {
-          return std::nullopt;
-        }
-      },
-      stored);
+/// How a log names the type of a stored value.
+constexpr std::string_view kTypeNames[] = {"an int", "a flag", "a float", "a double", "a text"};
+static_assert(std::size(kTypeNames) == std::variant_size_v<StoreValue>);
+/// Of a text that a slot holds in place of a number, the log shows so many bytes at most.
+constexpr std::size_t kShownTextBytes = 40;
+
+/// "a text \"x\"" or "a double 1.5", for the log.
+std::string described(const StoreValue& stored) {
+  const std::string_view type = kTypeNames[stored.index()];
+  if (const auto* text = std::get_if<std::string>(&stored)) {
+    return fmt::format("{} {:?}", type, text->substr(0, kShownTextBytes));
+  }
+  return std::visit([&](const auto& value) { return fmt::format("{} {}", type, value); }, stored);
 }
 
 /// A damaged slot may count places beyond those that hold an item, which a bag has no gaps for.
@@ -97,13 +103,20 @@ std::optional<std::string> unplayable_value(const Store& store, int slot) {
   for (const SavedKey& key : saved::all()) {
     const auto fault = std::visit(
         [&]<typename T>(const Key<T>& live) -> std::optional<std::string> {
+          const Key<T> copy = key::in_slot(live, slot);
+          const StoreValue* stored = store.find(copy.name());
+          // A copy that was never written reads as 0, as in a slot of an earlier version.
+          if (!stored) return std::nullopt;
+          // The game writes each copy in its key's type: a value of another, which would read as
+          // 0 or as what a conversion makes of it, is not a number that the game has put there.
+          const T* value = std::get_if<T>(stored);
+          if (!value) {
+            return fmt::format("{} holds {}, not {}", copy.name(), described(*stored),
+                               kTypeNames[StoreValue(T{}).index()]);
+          }
           if constexpr (Numeric<T>) {
-            const Key<T> copy = key::in_slot(live, slot);
-            const StoreValue* stored = store.find(copy.name());
-            // A text reads as no number at all, as a copy that was never written does.
-            const std::optional<double> value = stored ? number_in(*stored) : std::nullopt;
-            if (!value || copy.range().outside != OutOfRange::kRefuse) return std::nullopt;
-            if (copy.range().contains(*value)) return std::nullopt;
+            if (copy.range().outside != OutOfRange::kRefuse) return std::nullopt;
+            if (copy.range().contains(static_cast<double>(*value))) return std::nullopt;
             return fmt::format("{} = {}", copy.name(), *value);
           }
           return std::nullopt;

@@ -20,8 +20,10 @@ base::Status save_to_slot(Store& store, int slot, const std::tm& local_time);
 /// places that hold an item as the last such place, and HP and MP above their maxima as these.
 void load_from_slot(Store& store, int slot);
 
-/// The first slot copy that names something outside its key's range, as "name = value"; none for a
-/// slot whose every such number is one that the game has. A slot with one cannot be loaded.
+/// The first slot copy that holds a value of another type than its key's (a text, a fraction or a
+/// flag's 7 where the game writes an int, say), or that names something outside its key's range,
+/// as one line for the log; none for a slot whose every copy is one that the game could have
+/// written. A slot with one cannot be loaded.
 [[nodiscard]] std::optional<std::string> unplayable_value(const Store& store, int slot);
 
 /// What a slot holds, as far as loading it goes. The lists of slots and Continue both go by it.
@@ -29,7 +31,8 @@ enum class SlotState {
   /// Never saved, or saved before the story began.
   kEmpty,
   kPlayable,
-  /// A game at a place, or with a number, that the game does not have.
+  /// A game at a place, or with a number, that the game does not have; or with a value of
+  /// another type than its key's, which the game never writes.
   kDamaged,
   /// A game that this installation cannot show: a map file that its place needs is missing or
   /// damaged. The slot itself may be sound.
@@ -42,8 +45,9 @@ struct SlotCheck {
   std::string fault;
 };
 
-/// Whether a slot holds a game past its opening, with nothing out of range that has no nearest
-/// value, whose party stands where it was saved (`Router::saved_place_fault`).
+/// Whether a slot holds a game past its opening, with every copy in its key's type and nothing out
+/// of range that has no nearest value, whose party stands where it was saved
+/// (`Router::saved_place_fault`).
 [[nodiscard]] SlotCheck check_slot(const Store& store, int slot, const Router& router);
 
 /// The year, month, day, hour and minute of a slot's save.

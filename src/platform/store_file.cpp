@@ -11,8 +11,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "platform/store_schema.h"
 
@@ -69,20 +71,64 @@ std::string text_in(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-std::optional<StoreValue> value_in(sqlite3_stmt* row) {
-  switch (static_cast<Type>(sqlite3_column_int(row, 1))) {
-    case Type::kInt:
-      return sqlite3_column_int(row, 2);
-    case Type::kBool:
-      return sqlite3_column_int(row, 2) != 0;
-    case Type::kFloat:
-      return static_cast<float>(sqlite3_column_double(row, 2));
-    case Type::kDouble:
+/// The value in a row's last column as SQLite holds it, whatever the row's type says: a whole
+/// number as an int if one holds it, any other number as a double, and anything else, nothing at
+/// all among it, as a text.
+StoreValue value_as_found(sqlite3_stmt* row) {
+  switch (sqlite3_column_type(row, 2)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 number = sqlite3_column_int64(row, 2);
+      if (std::in_range<int>(number)) return static_cast<int>(number);
+      return static_cast<double>(number);
+    }
+    case SQLITE_FLOAT:
       return sqlite3_column_double(row, 2);
-    case Type::kText:
+    default:
       return text_in(row, 2);
   }
-  return std::nullopt;
+}
+
+/// A fraction's value; SQLite stores a number that is none (NaN) as nothing at all.
+double fraction_in(sqlite3_stmt* row) {
+  if (sqlite3_column_type(row, 2) == SQLITE_NULL) return std::numeric_limits<double>::quiet_NaN();
+  return sqlite3_column_double(row, 2);
+}
+
+/// The row's value in the type that it names, if it holds one; else as found, so that a value
+/// of another type than its key's is never taken for one of the key's own: SQLite would read the
+/// text "12abc" as the int 12, and "x" as 0. Null for a type that the game does not write.
+std::optional<StoreValue> value_in(sqlite3_stmt* row) {
+  const int held = sqlite3_column_type(row, 2);
+  const bool fraction = held == SQLITE_FLOAT || held == SQLITE_NULL;
+  switch (static_cast<Type>(sqlite3_column_int(row, 1))) {
+    case Type::kInt:
+      // As found, a whole number that an int holds is one.
+      return value_as_found(row);
+    case Type::kBool:
+      // The game writes a flag as 0 or 1.
+      if (held == SQLITE_INTEGER && (sqlite3_column_int64(row, 2) & ~sqlite3_int64{1}) == 0) {
+        return sqlite3_column_int(row, 2) != 0;
+      }
+      break;
+    case Type::kFloat:
+      // Beyond a float's range, the end of it, which the key's range then holds as it holds any
+      // other float.
+      if (fraction) {
+        return static_cast<float>(std::clamp(fraction_in(row),
+                                             -double{std::numeric_limits<float>::max()},
+                                             double{std::numeric_limits<float>::max()}));
+      }
+      break;
+    case Type::kDouble:
+      if (fraction) return fraction_in(row);
+      break;
+    case Type::kText:
+      if (held == SQLITE_TEXT) return text_in(row, 2);
+      break;
+    default:
+      return std::nullopt;
+  }
+  return value_as_found(row);
 }
 
 void bind(sqlite3_stmt* statement, int place, const std::string& text) {

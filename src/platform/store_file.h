@@ -19,6 +19,8 @@ using KeyCatalogue = std::map<std::string, std::size_t, std::less<>>;
 
 struct OpenedStore {
   std::unique_ptr<StoreDisk> disk;
+  /// Each value in the type that its row names, or, where the row holds a value of another type,
+  /// as it is held: a text stays a text, whatever number SQLite would make of it.
   StoreValues content;
   /// Where an unreadable store was moved to make room for an empty one; empty if all was well.
   std::string damaged_copy;

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "base/files.h"
 #include "platform/store_file.h"
@@ -453,6 +455,36 @@ TEST(StoreFile, ReadsOnlyTheKeysOfTheCatalogueAndKeepsTheRestInTheFile) {
   wider.emplace("stranger", kNumber);
   EXPECT_EQ(open_store(folder.path(), wider)->content,
             (StoreValues{{"gold", 13}, {"stranger", 3}}));
+}
+
+TEST(StoreFile, ARowReadsInTheTypeThatItNamesOnlyWhenItHoldsOne) {
+  // Rows as another program may leave them: the type column (0 an int, 1 a flag, 2 a float, 4 a
+  // text), the value as SQL writes it, and what the store reads. SQLite itself would read the
+  // text "12abc" in an int's row as 12, and "x" as 0.
+  const std::tuple<int, const char*, StoreValue> rows[] = {
+      {0, "'x'", "x"},     {0, "'12abc'", "12abc"},
+      {0, "' 12'", " 12"}, {0, "'1.5'", "1.5"},
+      {0, "1.5", 1.5},     {0, "4294967297", 4294967297.0},
+      {0, "NULL", ""},     {0, "-12", -12},
+      {1, "'yes'", "yes"}, {1, "7", 7},
+      {1, "1", true},      {2, "'fast'", "fast"},
+      {2, "3", 3},         {2, "1e300", std::numeric_limits<float>::max()},
+      {2, "0.25", 0.25F},  {4, "12", 12},
+  };
+  const base::TemporaryFolder folder;
+  std::string sql;
+  for (size_t row = 0; row < std::size(rows); ++row) {
+    const auto& [type, value, read] = rows[row];
+    sql += fmt::format("INSERT INTO store VALUES ('key{}', {}, {});", row, type, value);
+  }
+  ASSERT_TRUE(open_store(folder.path(), names()));
+  by_sql(sql)(folder.path() / "store.sqlite");
+  const auto opened = open_store(folder.path(), names());
+  ASSERT_TRUE(opened);
+  for (size_t row = 0; row < std::size(rows); ++row) {
+    const auto& [type, value, read] = rows[row];
+    EXPECT_EQ(opened->content.at(fmt::format("key{}", row)), read) << type << " " << value;
+  }
 }
 
 /// What opening the store in `folder` says to a process that may not write to `read_only`.

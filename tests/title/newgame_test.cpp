@@ -11,6 +11,8 @@
 #include "core/bag.h"
 #include "core/common_data.h"
 #include "core/keys.h"
+#include "support/loopback_server.h"
+#include "title/backup_exchange.h"
 #include "title_fixture.h"
 
 namespace tarnwick {
@@ -275,6 +277,55 @@ TEST_F(NewgameTest, ASlotThatNamesWhatTheGameHasNotIsRefusedWithAMessageAndKept)
   }
 }
 
+TEST_F(NewgameTest, ASlotWithAValueOfAnotherTypeThanItsKeysIsRefusedWithAMessageAndKept) {
+  // Saved in the first town at the start of entry 0, so that each of these, read as 0 or as the
+  // number that a conversion makes of it, would be a place or an amount that the slot can hold.
+  constexpr MapPoint kFirstTownStart{2664, 1200};
+  struct Case {
+    SavedKey live;
+    StoreValue value;
+    bool playable;
+  };
+  const Case cases[] = {
+      {key::start_pos, std::string("x"), false},
+      {key::gps_spos, std::string("abc"), false},
+      {key::gold, std::string("12abc"), false},
+      {key::gold, 1.5, false},
+      {key::gold, true, false},
+      {key::posx, 2664.0F, false},
+      {key::abi_get(3), std::string("yes"), false},
+      {key::abi_get(3), 7, false},
+      {key::pcmove, std::string("fast"), false},
+      {key::pcmove, 0.15, false},
+      // Values of the keys' own types are taken.
+      {key::gold, 12, true},
+      {key::abi_get(3), true, true},
+      {key::pcmove, 0.15F, true},
+  };
+  for (const auto& [live, value, playable] : cases) {
+    const std::string copy = name_of(slot_copy(live, 2));
+    SCOPED_TRACE(copy + " = " + testing::PrintToString(value));
+    save_and_restart(5, 1, 0, kFirstTownStart);
+    damage(player, copy, value);
+    player.device.alerts.clear();
+    player.push("title_continue.png");
+    EXPECT_EQ(player.labels("No Save").size(), 2U);
+    player.push("save_btn.png", 2);
+    player.wait(1);
+    EXPECT_EQ(*store.find(copy), value);
+    if (playable) {
+      EXPECT_EQ(player.scene_id(), SceneId::kTown);
+      EXPECT_EQ(value_of(store, live), value);
+      continue;
+    }
+    EXPECT_EQ(player.audio.effects.back(), "se_return.mp3");
+    ASSERT_EQ(player.device.alerts.size(), 1U);
+    EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(kSlotIsDamaged));
+    EXPECT_EQ(player.scene_id(), SceneId::kTitle);
+    EXPECT_EQ(store.get(key::gold), 1);
+  }
+}
+
 TEST_F(NewgameTest, AnAmountOutOfRangeLoadsAsTheNearestOneThatTheRulesAllow) {
   struct Case {
     const char* copy;
@@ -287,7 +338,7 @@ TEST_F(NewgameTest, AnAmountOutOfRangeLoadsAsTheNearestOneThatTheRulesAllow) {
       {"stock_item1_save2", 1'000'000,
        [](const Store& s) { return s.get(key::stock_item(1)) == 9; }},
       {"gold_save2", -5, [](const Store& s) { return s.get(key::gold) == 0; }},
-      {"now_hp1_save2", 2e9,
+      {"now_hp1_save2", 2'000'000'000,
        [](const Store& s) { return s.get(key::now_hp(Character::kPino)) == 22; }},
       {"lv1_save2", 1000, [](const Store& s) { return s.get(key::lv(Character::kPino)) == 99; }},
   };
@@ -401,9 +452,16 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
       expect_title_with_alert(player, kFilesAreDamaged);
     }
 
+    // The same slots, restored from the server: the player is asked to reinstall the game.
+    const LoopbackServer server([&](const auto&) { return LoopbackServer::Reply{200, backup}; });
+    player.settings.voice_server = server.address();
     const StoreValues before = store.snapshot();
-    EXPECT_EQ(restore_backup_document(store, backup, player.game().router).refusal,
-              BackupRestore::Refusal::kInstallationDamaged);
+    player.scene_as<Newgame>().backup().number_box().set_text("1");
+    player.scene_as<Newgame>().backup().PushBackUP(BackupExchange::Kind::kRestore);
+    ASSERT_TRUE(player.wait_until([&] { return !player.http.busy(); }, 60));
+    ASSERT_EQ(player.device.alerts.size(), 1U);
+    EXPECT_THAT(player.device.alerts[0].message, testing::HasSubstr(kFilesAreDamaged));
+    player.device.alerts.clear();
     EXPECT_TRUE(store.snapshot() == before);
 
     // In play, down the stairs of the shrine room to the quay.
@@ -414,6 +472,35 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
     EXPECT_EQ(store.get(key::in_slot(key::lastmap, 1)), kFishHarbor.map);
     EXPECT_EQ(store.get(key::in_slot(key::lastmap, 2)), kShrineRoom);
   }
+}
+
+TEST(DamagedInstallation, AMapLostAfterTheSlotsWereListedIsTheGamesFaultAsTheSlotLoads) {
+  // Fish Harbor is whole while Continue lists and checks the slot, which reads its walls once,
+  // and gone when the slot's town is built.
+  const std::string map = "town3_4.tmx";
+  const BrokenInstallation installation(
+      map, *base::read_file(base::program_folder() / "assets/maps" / map));
+  drive::Player player(1, {}, installation.path());
+  player.may_miss.insert(map);
+  Store& store = player.store;
+  player.new_game();
+  store.set(key::story_flg, 5);
+  store.set(key::lastmap, kFishHarbor.map);
+  store.set(key::start_pos, kFishHarbor.entry);
+  store.set(key::posx, kFishHarbor.tile.x);
+  store.set(key::posy, kFishHarbor.tile.y);
+  ASSERT_TRUE(Common_data(player.game()).data_save(1));
+  player.restart();
+  player.enter(SceneId::kTitle);
+  player.wait(6.3);
+  player.push("lang_eng.png");
+  player.push("title_continue.png");
+  ASSERT_EQ(player.labels("No Save").size(), 2U);
+
+  std::filesystem::remove(std::filesystem::path(installation.path()) / "maps" / map);
+  player.push("save_btn.png", 1);
+  expect_title_with_alert(player, kFilesAreDamaged);
+  EXPECT_EQ(store.get(key::in_slot(key::lastmap, 1)), kFishHarbor.map);
 }
 
 }  // namespace
