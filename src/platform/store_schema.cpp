@@ -222,10 +222,9 @@ std::string listed(const std::vector<Column>& columns) {
 
 /// Every column of the table store; none if this SQLite cannot read its declaration.
 std::vector<Column> columns_of(sqlite3* database) {
-  const Statement info =
-      prepare(database,
-              "SELECT name, pk, \"notnull\", dflt_value IS NOT NULL, hidden "
-              "FROM pragma_table_xinfo('store')");
+  const Statement info = prepare(database,
+                                 "SELECT name, pk, \"notnull\", dflt_value IS NOT NULL, hidden "
+                                 "FROM pragma_table_xinfo('store')");
   std::vector<Column> columns;
   while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
     columns.push_back({.name = text_in(info.get(), 0),
