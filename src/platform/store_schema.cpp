@@ -23,8 +23,8 @@ constexpr int kStoreLayout = 0;
 /// The tables that ANALYZE adds, as it declares them: statistics that only guide SQLite's choice
 /// of plans. The second is made only by an SQLite built to sample keys, and another such SQLite
 /// may have analysed the file. The tables of earlier samples, sqlite_stat2 and sqlite_stat3, this
-/// SQLite neither makes nor reads; another version of either, or another object of such a name,
-/// is a tool's.
+/// SQLite does not make; they, another shape of these two, and any other object of such a name
+/// are a tool's.
 constexpr std::string_view kStatistics[] = {
     "CREATE TABLE sqlite_stat1(tbl,idx,stat)",
     "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)",
