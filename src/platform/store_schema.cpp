@@ -7,6 +7,9 @@
 #include <cctype>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -17,8 +20,15 @@ namespace {
 /// The layout number in the file's user version. Every store made so far has 0; a later game
 /// that changes what the store holds raises it, and this one then leaves such a file alone.
 constexpr int kStoreLayout = 0;
-/// What ANALYZE adds, which only guides SQLite's choice of plans.
-constexpr std::string_view kStatistics = "sqlite_stat";
+/// The tables that ANALYZE adds, as it declares them: statistics that only guide SQLite's choice
+/// of plans. The second is made only by an SQLite built to sample keys, and another such SQLite
+/// may have analysed the file. The tables of earlier samples, sqlite_stat2 and sqlite_stat3, this
+/// SQLite does not make; they, another shape of these two, and any other object of such a name
+/// are a tool's.
+constexpr std::string_view kStatistics[] = {
+    "CREATE TABLE sqlite_stat1(tbl,idx,stat)",
+    "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample)",
+};
 /// A name or declaration quoted in a message is cut to this many characters.
 constexpr std::size_t kLongestQuote = 200;
 
@@ -56,6 +66,8 @@ struct Token {
   Kind kind = Kind::kWord;
   /// Lowered, since SQL reads names and keywords in either case.
   std::string text;
+
+  bool operator==(const Token&) const = default;
 };
 
 /// Whether SQLite reads the byte as part of a word: letters, digits, "_", "$" and every byte of
@@ -133,17 +145,30 @@ bool declares(sqlite3_stmt* row) {
   return at < words.size() && words[at].text == name;
 }
 
+/// Whether a row of the schema, (type, name, sql), declares a table of statistics as ANALYZE
+/// does, word for word.
+bool analysed(sqlite3_stmt* row) {
+  if (text_in(row, 0) != "table") return false;
+  const std::vector<Token> declared = tokens(text_in(row, 2));
+  return std::ranges::any_of(kStatistics, [&declared](std::string_view statistics) {
+    return tokens(statistics) == declared;
+  });
+}
+
 /// How SQLite converts a value that a column stores, from the column's declared type.
 enum class Affinity { kInteger, kText, kBlob, kReal, kNumeric };
 
-/// SQLite's rules, in their order: a type that holds INT is an integer's; CHAR, CLOB or TEXT a
-/// text's; BLOB or no type at all a blob's; REAL, FLOA or DOUB a real's; any other a number's.
-Affinity affinity_of(std::string_view declared) {
-  const std::string type = lowered(std::string(declared));
+/// SQLite's rules, in their order, on the type as SQLite keeps it: a type that holds INT is an
+/// integer's; CHAR, CLOB or TEXT a text's; BLOB or no type at all a blob's; REAL, FLOA or DOUB a
+/// real's; any other a number's, and so is a type that is there but empty, as a quoted empty
+/// name makes it: it turns the text "0012" into the number 12.
+Affinity affinity_of(const std::optional<std::string>& declared) {
+  if (!declared) return Affinity::kBlob;
+  const std::string type = lowered(*declared);
   const auto holds = [&type](std::string_view part) { return type.find(part) != type.npos; };
   if (holds("int")) return Affinity::kInteger;
   if (holds("char") || holds("clob") || holds("text")) return Affinity::kText;
-  if (holds("blob") || type.empty()) return Affinity::kBlob;
+  if (holds("blob")) return Affinity::kBlob;
   if (holds("real") || holds("floa") || holds("doub")) return Affinity::kReal;
   return Affinity::kNumeric;
 }
@@ -151,7 +176,9 @@ Affinity affinity_of(std::string_view declared) {
 /// A column of the table store, as SQLite reads it from the declaration.
 struct Column {
   std::string name;
-  std::string type;
+  /// As SQLite keeps it: its words as the declaration spells them, a quoted one without its
+  /// quotes; none for a column declared without a type, which differs from an empty one.
+  std::optional<std::string> type;
   /// The column's place in the primary key, from 1; 0 outside it.
   int key = 0;
   bool not_null = false;
@@ -187,7 +214,7 @@ std::string listed(const std::vector<Column>& columns) {
   for (const Column& column : columns) {
     if (!listing.empty()) listing += ", ";
     listing += column.name;
-    if (!column.type.empty()) listing += " " + column.type;
+    if (column.type) listing += " " + (column.type->empty() ? std::string("\"\"") : *column.type);
     if (column.key != 0) listing += " PRIMARY KEY";
   }
   return listing;
@@ -195,23 +222,27 @@ std::string listed(const std::vector<Column>& columns) {
 
 /// Every column of the table store; none if this SQLite cannot read its declaration.
 std::vector<Column> columns_of(sqlite3* database) {
-  const Statement info =
-      prepare(database,
-              "SELECT name, type, pk, \"notnull\", dflt_value IS NOT NULL, hidden "
-              "FROM pragma_table_xinfo('store')");
+  const Statement info = prepare(database,
+                                 "SELECT name, pk, \"notnull\", dflt_value IS NOT NULL, hidden "
+                                 "FROM pragma_table_xinfo('store')");
   std::vector<Column> columns;
   while (info && sqlite3_step(info.get()) == SQLITE_ROW) {
-    columns.push_back({text_in(info.get(), 0), text_in(info.get(), 1),
-                       sqlite3_column_int(info.get(), 2), sqlite3_column_int(info.get(), 3) != 0,
-                       sqlite3_column_int(info.get(), 4) != 0, sqlite3_column_int(info.get(), 5)});
+    columns.push_back({.name = text_in(info.get(), 0),
+                       .key = sqlite3_column_int(info.get(), 1),
+                       .not_null = sqlite3_column_int(info.get(), 2) != 0,
+                       .has_default = sqlite3_column_int(info.get(), 3) != 0,
+                       .hidden = sqlite3_column_int(info.get(), 4)});
   }
-  // No listing of the columns gives their collations.
+  // No listing of the columns gives their collations, and a listing shows an empty type as no
+  // type at all.
   for (Column& column : columns) {
+    const char* type = nullptr;
     const char* collation = nullptr;
-    if (sqlite3_table_column_metadata(database, "main", "store", column.name.c_str(), nullptr,
+    if (sqlite3_table_column_metadata(database, "main", "store", column.name.c_str(), &type,
                                       &collation, nullptr, nullptr, nullptr) != SQLITE_OK) {
       return {};
     }
+    if (type) column.type = type;
     column.collation = collation ? collation : "";
   }
   return columns;
@@ -252,36 +283,67 @@ constexpr std::string_view kHarmlessWords[] = {"asc",  "desc",   "on",      "con
 /// Words that a name follows, whatever it is: a constraint's, which changes nothing, and a
 /// collation's, which SQLite gives for each column and the key.
 constexpr std::string_view kNamingWords[] = {"constraint", "collate"};
+/// A constraint that SQLite reports for each column. On the key of a table without rowids it
+/// changes nothing, since SQLite never lets that key be null; on another column it is refused.
+constexpr std::string_view kNotNull = "NOT NULL";
+
+/// Whether `tokens` begin with `part`, quotes and all.
+bool begins_with(std::span<const Token> tokens, std::span<const Token> part) {
+  return tokens.size() >= part.size() && std::ranges::equal(tokens.first(part.size()), part);
+}
 
 /// Whether a declaration says nothing in words that the game's does not, besides the harmless
-/// ones, the names that follow a naming word, and the words of the columns' types. SQLite keeps a
-/// check or a conflict clause only in the text, and every clause of the grammar, now or in a later
-/// SQLite, needs a word of its own. The game refuses each that it does not know to be harmless,
-/// whether it would change a save or not: a check or NOT NULL makes saves fail, and a default or a
-/// reference tells that another program made the table. A name in quotes says nothing of the
-/// kind; the columns and types that names make are compared apart.
+/// ones, the names that follow a naming word, NOT NULL, and each column's type where it stands.
+/// SQLite keeps a check or a conflict clause only in the text, and every clause of the grammar,
+/// now or in a later SQLite, needs a word of its own. The game refuses each that it does not know
+/// to be harmless, whether it would change a save or not: a check makes saves fail, and a default
+/// or a reference tells that another program made the table. A name in quotes says nothing of the
+/// kind; the columns, their types and NOT NULL, which SQLite reports, are compared apart.
 bool in_the_games_words(std::string_view declaration, const std::vector<Column>& columns) {
   static const std::vector<Token> kGameTokens = tokens(kStoreTable);
+  static const std::vector<Token> kNotNullTokens = tokens(kNotNull);
   std::vector<std::string> words;
   std::ranges::transform(kGameTokens, std::back_inserter(words), &Token::text);
   words.insert(words.end(), std::begin(kHarmlessWords), std::end(kHarmlessWords));
-  // A word that SQLite takes into a type changes at most the type's affinity, and it may stand
-  // elsewhere too: no keyword that opens a clause of a column can be part of a type, and of the
-  // words that can, one alone opens a clause of the table, STRICT, which SQLite reports.
-  for (const Column& column : columns) {
-    std::ranges::transform(tokens(column.type), std::back_inserter(words), &Token::text);
-  }
   const std::vector<Token> declared = tokens(declaration);
   const auto is = [](const auto& range, const auto& value, auto part) {
     return std::ranges::find(range, value, part) != std::ranges::end(range);
   };
+  const auto is_mark = [](const Token& token, std::string_view mark) {
+    return token.kind == Token::Kind::kWord && token.text == mark;
+  };
   if (is(declared, Token::Kind::kBroken, &Token::kind)) return false;
-  for (auto token = declared.begin(); token != declared.end(); ++token) {
-    if (token->kind == Token::Kind::kName) continue;
-    if (is(kNamingWords, token->text, std::identity())) {
-      if (std::next(token) == declared.end()) return false;
-      ++token;
-    } else if (!is(words, token->text, std::identity())) {
+  const std::span<const Token> all(declared);
+  // The columns and the table's constraints stand in the first parentheses, each after the
+  // opening one or a comma.
+  int depth = 0;
+  bool opens_definition = false;
+  for (std::size_t at = 0; at < all.size(); ++at) {
+    const Token& token = all[at];
+    const bool opening = std::exchange(opens_definition, false);
+    const auto column =
+        std::ranges::find(columns, token.text, [](const Column& one) { return lowered(one.name); });
+    if (is_mark(token, "(")) {
+      opens_definition = ++depth == 1;
+    } else if (is_mark(token, ")")) {
+      --depth;
+    } else if (is_mark(token, ",")) {
+      opens_definition = depth == 1;
+    } else if (opening && column != columns.end()) {
+      // A column's name, and then its type as SQLite kept it. A word of a type changes at most
+      // the affinity, but elsewhere it may open a clause, so it is taken only where it stands. A
+      // type in quotes, which SQLite keeps without them, is a name here.
+      const std::vector<Token> type = column->type ? tokens(*column->type) : std::vector<Token>();
+      if (begins_with(all.subspan(at + 1), type)) at += type.size();
+      continue;
+    }
+    if (token.kind == Token::Kind::kName) continue;
+    if (begins_with(all.subspan(at), kNotNullTokens)) {
+      at += kNotNullTokens.size() - 1;
+    } else if (is(kNamingWords, token.text, std::identity())) {
+      if (at + 1 == all.size()) return false;
+      ++at;
+    } else if (!is(words, token.text, std::identity())) {
       return false;
     }
   }
@@ -347,7 +409,7 @@ int recognise_layout(sqlite3* database, std::string& unknown, bool& has_table) {
       // SQLite indexes a key of a table with rowids, and a unique column, apart from the table;
       // the game's table has neither.
       keyed_apart = true;
-    } else if (!(type == "table" && name.starts_with(kStatistics)) && other.empty()) {
+    } else if (!analysed(objects.get()) && other.empty()) {
       other = fmt::format("{} {}", shown(type), shown(name));
     }
   }

@@ -221,6 +221,41 @@ FileChange rebuilt_as(const std::string& declaration) {
                 "; INSERT INTO store SELECT * FROM old; DROP TABLE old");
 }
 
+/// Opens a store of the gold after `change`, twice: each start is refused for `reason`, and the
+/// folder keeps its files as they are.
+void expect_refused(const FileChange& change, const std::string& reason) {
+  SCOPED_TRACE(reason);
+  const base::TemporaryFolder folder;
+  ASSERT_TRUE(
+      open_store(folder.path(), names())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
+  change(folder.path() / "store.sqlite");
+  const auto before = files_in(folder.path());
+  for (int start = 0; start < 2; ++start) {
+    const auto opened = open_store(folder.path(), names());
+    ASSERT_FALSE(opened);
+    EXPECT_THAT(opened.error().message, HasSubstr(reason));
+    EXPECT_THAT(opened.error().message, HasSubstr("store.sqlite: "));
+  }
+  EXPECT_TRUE(files_in(folder.path()) == before) << "the files changed";
+}
+
+/// Opens a store after `change` and saves in it: what it held and what it takes read back whole,
+/// a text of digits too, which a column of a number's affinity would turn into a number.
+void expect_taken(const FileChange& change) {
+  const base::TemporaryFolder folder;
+  const StoreValues saved = {{"gold", 12}, {"text", "0012"}};
+  ASSERT_TRUE(open_store(folder.path(), names())->disk->write(saved, StoreDisk::Sync::kNow));
+  change(folder.path() / "store.sqlite");
+  const StoreValues changed = {{"gold", 13}, {"text", "0013"}};
+  {
+    const auto opened = open_store(folder.path(), names());
+    ASSERT_TRUE(opened) << opened.error().message;
+    EXPECT_EQ(opened->content, saved);
+    ASSERT_TRUE(opened->disk->write(changed, StoreDisk::Sync::kNow));
+  }
+  EXPECT_EQ(open_store(folder.path(), names())->content, changed);
+}
+
 TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs) {
   const auto byte = [](int at, char value) {
     return [at, value](const std::filesystem::path& path) {
@@ -290,6 +325,10 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
       {by_sql("DROP TABLE store; CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value "
               "BLOB) WITHOUT ROWID, STRICT"),
        "its table store is declared as"},
+      // A type's words where no type stands: a check that fails each save of a number.
+      {declared_as("CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value \"check "
+                   "blob\", CHECK (type)) WITHOUT ROWID"),
+       "its table store is declared as"},
       // What another program declares.
       {rebuilt_as("CREATE TABLE store (name TEXT PRIMARY KEY UNIQUE ON CONFLICT ABORT, type "
                   "INTEGER, value) WITHOUT ROWID"),
@@ -300,6 +339,22 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
       {rebuilt_as("CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER REFERENCES kinds, "
                   "value) WITHOUT ROWID"),
        "its table store is declared as"},
+      // Named as statistics, but not what ANALYZE makes: this SQLite makes no sqlite_stat3.
+      {by_sql("PRAGMA writable_schema = ON; CREATE VIRTUAL TABLE sqlite_stat5 USING fts5(text)"),
+       "holds the table sqlite_stat5 besides"},
+      {by_sql("PRAGMA writable_schema = ON; INSERT INTO sqlite_schema VALUES ('table', "
+              "'sqlite_stat9', 'sqlite_stat9', 0, 'CREATE VIRTUAL TABLE sqlite_stat9 USING "
+              "later(tbl)')"),
+       "holds the table sqlite_stat9 besides"},
+      {by_sql("ANALYZE; PRAGMA writable_schema = ON; DROP TABLE sqlite_stat1; CREATE TABLE "
+              "sqlite_stat1(tbl,idx,stat,size AS (length(stat)))"),
+       "holds the table sqlite_stat1 besides"},
+      {by_sql("PRAGMA writable_schema = ON; CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,"
+              "samples)"),
+       "holds the table sqlite_stat4 besides"},
+      {by_sql("PRAGMA writable_schema = ON; CREATE TABLE sqlite_stat3(tbl,idx,neq,nlt,ndlt,"
+              "sample)"),
+       "holds the table sqlite_stat3 besides"},
       // Syntax that only a later SQLite reads.
       {by_sql("PRAGMA writable_schema = ON; INSERT INTO sqlite_schema VALUES ('view', 'later', "
               "'later', 0, 'CREATE VIEW later AS SELECT group_concat(name ORDER BY name) FROM "
@@ -317,21 +372,7 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
        },
        "store.sqlite: not a regular file"},
   };
-  for (const auto& [change, reason] : cases) {
-    SCOPED_TRACE(reason);
-    const base::TemporaryFolder folder;
-    ASSERT_TRUE(
-        open_store(folder.path(), names())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
-    change(folder.path() / "store.sqlite");
-    const auto before = files_in(folder.path());
-    for (int start = 0; start < 2; ++start) {
-      const auto opened = open_store(folder.path(), names());
-      ASSERT_FALSE(opened);
-      EXPECT_THAT(opened.error().message, HasSubstr(reason));
-      EXPECT_THAT(opened.error().message, HasSubstr("store.sqlite: "));
-    }
-    EXPECT_TRUE(files_in(folder.path()) == before) << "the files changed";
-  }
+  for (const auto& [change, reason] : cases) expect_refused(change, reason);
 }
 
 TEST(StoreFile, TheGamesTableIsKnownHoweverItsDeclarationIsSpelt) {
@@ -352,6 +393,15 @@ TEST(StoreFile, TheGamesTableIsKnownHoweverItsDeclarationIsSpelt) {
       rebuilt_as("CREATE TABLE store (name NATIVE CHARACTER(70) PRIMARY KEY, type UNSIGNED BIG "
                  "INT, value) WITHOUT ROWID"),
       rebuilt_as("CREATE TABLE store (name CLOB PRIMARY KEY, type BIGINT, value) WITHOUT ROWID"),
+      // SQLite never lets the key of a table without rowids be null.
+      rebuilt_as("CREATE TABLE store (name TEXT NOT NULL PRIMARY KEY, type INTEGER, value) "
+                 "WITHOUT ROWID"),
+      rebuilt_as("CREATE TABLE store (name TEXT CONSTRAINT filled NOT NULL ON CONFLICT IGNORE, "
+                 "type INTEGER, value, PRIMARY KEY (name)) WITHOUT ROWID"),
+      // The statistics that ANALYZE makes, by this SQLite or one built to sample keys.
+      by_sql("ANALYZE"),
+      by_sql("PRAGMA writable_schema = ON; CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,"
+             "sample)"),
       // The game reads every row into a map, whatever the order of the key.
       rebuilt_as("CREATE TABLE store (name TEXT PRIMARY KEY DESC, type INTEGER, value) WITHOUT "
                  "ROWID"),
@@ -366,17 +416,50 @@ TEST(StoreFile, TheGamesTableIsKnownHoweverItsDeclarationIsSpelt) {
   }
   for (const FileChange& change : changes) {
     SCOPED_TRACE(&change - changes.data());
-    const base::TemporaryFolder folder;
-    ASSERT_TRUE(
-        open_store(folder.path(), names())->disk->write({{"gold", 12}}, StoreDisk::Sync::kNow));
-    change(folder.path() / "store.sqlite");
-    {
-      const auto opened = open_store(folder.path(), names());
-      ASSERT_TRUE(opened) << opened.error().message;
-      EXPECT_EQ(opened->content, (StoreValues{{"gold", 12}}));
-      ASSERT_TRUE(opened->disk->write({{"gold", 13}}, StoreDisk::Sync::kNow));
+    expect_taken(change);
+  }
+}
+
+/// How SQLite stores the text "0012" in the column value of a table declared as `declaration`.
+std::string stored_type(const std::string& declaration) {
+  sqlite3* database = nullptr;
+  EXPECT_EQ(sqlite3_open(":memory:", &database), SQLITE_OK);
+  const std::string sql = declaration + "; INSERT INTO store VALUES ('text', 4, '0012')";
+  EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  std::string type;
+  sqlite3_exec(
+      database, "SELECT typeof(value) FROM store",
+      [](void* type, int, char** row, char**) {
+        *static_cast<std::string*>(type) = row[0];
+        return 0;
+      },
+      &type, nullptr);
+  sqlite3_close(database);
+  return type;
+}
+
+TEST(StoreFile, TheValuesTypeIsTakenExactlyWhereSQLiteKeepsATextOfDigitsAsItIs) {
+  // SQLite tells a type that is there but empty, as quotes with nothing in them make it, from no
+  // type at all: the first turns "0012" into 12. Of quotes around a type it keeps what the first
+  // pair holds.
+  const std::pair<const char*, const char*> types[] = {
+      {"", ""},
+      {"\"BLOB\"", ""},
+      {"\"\"", "value \"\"), not"},
+      {"'' ''", "value \"\"), not"},
+      {"[]", "value \"\"), not"},
+  };
+  for (const auto& [type, refusal] : types) {
+    SCOPED_TRACE(type);
+    const std::string declaration = fmt::format(
+        "CREATE TABLE store (name TEXT PRIMARY KEY, type INTEGER, value {}) WITHOUT ROWID", type);
+    const bool taken = std::string_view(refusal).empty();
+    EXPECT_EQ(stored_type(declaration), taken ? "text" : "integer");
+    if (taken) {
+      expect_taken(rebuilt_as(declaration));
+    } else {
+      expect_refused(rebuilt_as(declaration), refusal);
     }
-    EXPECT_EQ(open_store(folder.path(), names())->content, (StoreValues{{"gold", 13}}));
   }
 }
 
