@@ -74,12 +74,14 @@ TEST(TileMapFile, ReadingTheWallsAloneRefusesWhatReadingTheWholeMapRefuses) {
       // No data, and a tileset without a picture, or in a file of its own.
       {map_file(R"(<layer name="ground"/>)"), false},
       {replaced(kSoundMap, R"(width="96")", R"(width="0")"), false},
-      {replaced(kSoundMap,
-                R"(<tileset firstgid="1"><image source="tiles.png" width="96" height="48"/></tileset>)",
-                R"(<tileset firstgid="1" source="tiles.tsx"/>)"),
+      {replaced(
+           kSoundMap,
+           R"(<tileset firstgid="1"><image source="tiles.png" width="96" height="48"/></tileset>)",
+           R"(<tileset firstgid="1" source="tiles.tsx"/>)"),
        false},
       // Tiles of any size but the grid's, on the map or in a tileset.
-      {replaced(kSoundMap, R"(tilewidth="48" tileheight="48")", R"(tilewidth="96" tileheight="96")"),
+      {replaced(kSoundMap, R"(tilewidth="48" tileheight="48")",
+                R"(tilewidth="96" tileheight="96")"),
        false},
       {replaced(kSoundMap, R"(tilewidth="48" tileheight="48")", R"(tilewidth="1" tileheight="1")"),
        false},
@@ -142,7 +144,8 @@ TEST(TileMapFile, AMapWithoutWallsHasEveryTileFreeAndIsWalledByItsEdge) {
                                        {{120, 24}, true},
                                        {{24, 72}, true}}) {
     EXPECT_EQ(mask.blocks(point), blocked) << point.x << "," << point.y;
-    EXPECT_EQ(assets.tile_map("m.tmx")->blocks("meta", point), blocked) << point.x << "," << point.y;
+    EXPECT_EQ(assets.tile_map("m.tmx")->blocks("meta", point), blocked)
+        << point.x << "," << point.y;
   }
 }
 
@@ -158,8 +161,8 @@ std::string map_of_size(int columns, int rows, size_t layers, bool packed = fals
     for (size_t tile = 1; tile < count; ++tile) tiles += ",0";
   }
   const std::string layer = packed ? base64(tiles, "zlib") : csv(tiles);
-  std::string text = fmt::format(R"(<map width="{}" height="{}" tilewidth="48" tileheight="48">)",
-                                 columns, rows);
+  std::string text =
+      fmt::format(R"(<map width="{}" height="{}" tilewidth="48" tileheight="48">)", columns, rows);
   for (size_t each = 0; each < layers; ++each) text += layer;
   return text + "</map>";
 }

@@ -417,14 +417,14 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
   const auto size = engine::load_tmx((baked_maps() / map).string());
   ASSERT_TRUE(size);
   const std::string first_layer = sound.substr(
-      sound.find("<layer"), sound.find("</layer>") + std::string_view("</layer>").size() -
-                                sound.find("<layer"));
+      sound.find("<layer"),
+      sound.find("</layer>") + std::string_view("</layer>").size() - sound.find("<layer"));
   std::string extra_layers = sound;
   for (size_t copy = 0; copy < engine::kMostMapLayers; ++copy) {
     extra_layers.insert(extra_layers.find("<layer"), first_layer);
   }
-  const std::string first_data = sound.substr(
-      sound.find("<data"), sound.find("</data>") - sound.find("<data"));
+  const std::string first_data =
+      sound.substr(sound.find("<data"), sound.find("</data>") - sound.find("<data"));
   const std::pair<std::string_view, std::optional<std::string>> damaged[] = {
       {"missing", std::nullopt},
       {"a layer cut short", cut_short(sound, "ground")},
@@ -479,7 +479,8 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
 
 TEST(MapFiles, OnAMapWithoutAWallLayerASlotContinuesAndNothingBlocksAStep) {
   const std::string map(kFishHarborMap);
-  // Two steps to the right of the quay's tile, the second onto a wall of the map as the game has it.
+  // Two steps to the right of the quay's tile, the second onto a wall of the map as the game has
+  // it.
   const MapPoint wall = stepped(kFishHarbor.tile, Direction::kRight, 2);
   const auto walls = engine::load_tmx((baked_maps() / map).string(), kWallLayer);
   ASSERT_TRUE(walls);
