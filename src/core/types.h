@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/tmx.h"
+
 namespace tarnwick {
 
 /// A playable character. Saved games also hold room for numbers 6 and 7, who are in no story.
@@ -46,7 +48,7 @@ inline constexpr std::array<NamedDirection, 4> kDirections = {{{Direction::kUp, 
                                                                {Direction::kLeft, "left"}}};
 
 /// The side of a map tile in pixels.
-inline constexpr int kTileSize = 48;
+inline constexpr int kTileSize = engine::kTileSize;
 
 /// A place on a map in whole pixels, y growing upwards.
 struct MapPoint {

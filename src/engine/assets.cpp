@@ -91,7 +91,7 @@ const JoinedTiles& Assets::joined_tiles(std::string_view map, std::string_view l
     if (const auto tile = walls.index_at(start)) tiles.push_back(*tile);
   }
   std::ranges::sort(tiles);
-  tiles.erase(std::ranges::unique(tiles).begin(), tiles.end());
+  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
   auto name = std::pair(fmt::format("{}/{}", map, layer), std::move(tiles));
   if (const auto known = joined_tiles_.find(name); known != joined_tiles_.end()) {
     return known->second;

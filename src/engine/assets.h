@@ -40,8 +40,8 @@ class Assets {
   /// The map; an empty one (`TileMapData::empty`), all wall, if it is missing or damaged.
   [[nodiscard]] std::shared_ptr<const TileMapData> tile_map(std::string_view name);
   /// One layer of the map, as `tile_map` gives it, which lives as long as this object: read once,
-  /// however often a place on it is asked after. Empty for a map that `tile_map` gives empty, and
-  /// for one without that layer.
+  /// however often a place on it is asked after. Empty for a map that `tile_map` gives empty; of
+  /// the map's size with no tile set for one without that layer.
   [[nodiscard]] const TileMask& tile_mask(std::string_view map, std::string_view layer);
   /// The tiles of the map that steps join to the tiles under `starts`, past the tiles of one of
   /// its layers (`tile_mask`), which lives as long as this object: worked out once for each map,
@@ -57,8 +57,8 @@ class Assets {
 
  private:
   const Picture* picture_at(const std::string& path);
-  /// The map, with that layer alone if one is named; an empty one if it is missing or damaged, or
-  /// lacks the layer named.
+  /// The map, with that layer alone if one is named and the map has it; an empty one if it is
+  /// missing or damaged.
   TileMapData read_tile_map(std::string_view name, std::optional<std::string_view> layer);
   void report_missing(std::string_view name, std::string_view reason);
 

@@ -10,10 +10,13 @@
 #include <pugixml.hpp>
 #include <span>
 
+#include "base/files.h"
+
 namespace engine {
 namespace {
 
-constexpr int kLongestSide = 1024;
+namespace fs = std::filesystem;
+
 constexpr size_t kBytesPerTile = 4;
 /// The largest number that a cell of CSV data may hold.
 constexpr TileId kLargestTile = std::numeric_limits<int>::max();
@@ -136,13 +139,25 @@ bool read_csv_tiles(std::string_view text, TileSink& sink) {
   }
 }
 
+/// How a layer's data is written, as its attributes `encoding` and `compression` name it.
+enum class Storage { kCsv, kBase64, kZlib };
+
+/// The way that `data` is written, unless it is one that this reader does not know.
+std::optional<Storage> storage_of(pugi::xml_node data) {
+  const std::string_view encoding = data.attribute("encoding").value();
+  const pugi::xml_attribute compression = data.attribute("compression");
+  if (encoding == "csv" && !compression) return Storage::kCsv;
+  if (encoding != "base64") return std::nullopt;
+  if (!compression) return Storage::kBase64;
+  if (compression.value() == std::string_view("zlib")) return Storage::kZlib;
+  return std::nullopt;
+}
+
 /// Hands the tiles of a layer's data to `sink`; false when the data is damaged before its end.
-bool read_tiles(pugi::xml_node data, TileSink& sink) {
-  if (data.attribute("encoding").value() == std::string_view("csv")) {
-    return read_csv_tiles(data.child_value(), sink);
-  }
+bool read_tiles(pugi::xml_node data, Storage storage, TileSink& sink) {
+  if (storage == Storage::kCsv) return read_csv_tiles(data.child_value(), sink);
   TileBytes bytes(sink);
-  if (!data.attribute("compression")) {
+  if (storage == Storage::kBase64) {
     return decode_base64(data.child_value(), [&](Bytef byte) { return bytes.take(byte); });
   }
   std::vector<Bytef> packed;
@@ -151,6 +166,63 @@ bool read_tiles(pugi::xml_node data, TileSink& sink) {
     return true;
   });
   return inflate_into(packed, sink.room() * kBytesPerTile, bytes);
+}
+
+/// Whether `path` names a place inside `folder` once both are resolved: "..", links and an absolute
+/// path. Only names are looked up; no file is opened.
+bool lies_within(const fs::path& folder, const fs::path& path) {
+  std::error_code failed;
+  const fs::path inside = fs::weakly_canonical(folder, failed);
+  if (failed) return false;
+  const fs::path resolved = fs::weakly_canonical(path, failed);
+  if (failed) return false;
+  const auto [in_folder, in_path] = std::ranges::mismatch(inside, resolved);
+  return in_folder == inside.end() && in_path != resolved.end();
+}
+
+/// Why the attributes of a map say that it is none that the game draws, or holds more than the
+/// bounds allow; nothing when they are sound.
+std::optional<std::string> size_fault(pugi::xml_node root, const TileMapData& map) {
+  const int tile_height = root.attribute("tileheight").as_int();
+  if (map.tile_size != kTileSize || tile_height != kTileSize) {
+    return fmt::format("its tiles are {} × {} px, not {} × {}", map.tile_size, tile_height,
+                       kTileSize, kTileSize);
+  }
+  for (const int side : {map.columns, map.rows}) {
+    if (side <= 0 || side > kLongestMapSide) {
+      return fmt::format("its size of {} × {} tiles is out of range (1 to {} a side)", map.columns,
+                         map.rows, kLongestMapSide);
+    }
+  }
+  if (static_cast<size_t>(map.columns) * map.rows > kMostMapTiles) {
+    return fmt::format("it has {} × {} tiles, more than the {} that a map may have", map.columns,
+                       map.rows, kMostMapTiles);
+  }
+  if (const auto layers = static_cast<size_t>(std::ranges::distance(root.children("layer")));
+      layers > kMostMapLayers) {
+    return fmt::format("it has {} layers, more than the {} that a map may have", layers,
+                       kMostMapLayers);
+  }
+  return std::nullopt;
+}
+
+/// Why a tileset cannot be drawn on a map of `folder`; nothing when it can.
+std::optional<std::string> tileset_fault(pugi::xml_node tileset, const fs::path& folder,
+                                         const fs::path& picture) {
+  if (tileset.attribute("source")) {
+    return "a tileset is kept in a file of its own, which the game does not read";
+  }
+  for (const char* side : {"tilewidth", "tileheight"}) {
+    if (const pugi::xml_attribute given = tileset.attribute(side);
+        given && given.as_int() != kTileSize) {
+      return fmt::format("a tileset's tiles are not {} px", kTileSize);
+    }
+  }
+  if (!lies_within(folder, picture)) {
+    return fmt::format("the picture {} of a tileset lies outside the folder of the maps",
+                       tileset.child("image").attribute("source").value());
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -210,43 +282,53 @@ base::Result<TileMapData> load_tmx(const std::string& path,
   const auto fail = [&](std::string_view why) {
     return base::Error{fmt::format("{}: {}", path, why)};
   };
+  auto bytes = base::read_regular_file(path, kLargestMapFile);
+  if (!bytes) return bytes.error();
   pugi::xml_document document;
-  if (const auto parsed = document.load_file(path.c_str()); !parsed) {
+  if (const auto parsed = document.load_buffer_inplace(bytes->data(), bytes->size()); !parsed) {
     return fail(parsed.description());
   }
   const pugi::xml_node root = document.child("map");
   TileMapData map{.columns = root.attribute("width").as_int(),
                   .rows = root.attribute("height").as_int(),
                   .tile_size = root.attribute("tilewidth").as_int()};
-  for (const int side : {map.columns, map.rows, map.tile_size}) {
-    if (side <= 0 || side > kLongestSide) return fail("the map's size is out of range");
-  }
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (const auto fault = size_fault(root, map)) return fail(*fault);
+  fs::path folder = fs::path(path).parent_path();
+  if (folder.empty()) folder = ".";
   for (const pugi::xml_node tileset : root.children("tileset")) {
     const pugi::xml_node image = tileset.child("image");
+    const fs::path picture = (folder / image.attribute("source").value()).lexically_normal();
+    if (const auto fault = tileset_fault(tileset, folder, picture)) {
+      return fail(*fault);
+    }
     const int columns = image.attribute("width").as_int() / map.tile_size;
     if (columns <= 0) return fail("a tileset has no picture");
-    map.tilesets.push_back({tileset.attribute("firstgid").as_uint(1), columns,
-                            (folder / image.attribute("source").value()).lexically_normal()});
+    map.tilesets.push_back({tileset.attribute("firstgid").as_uint(1), columns, picture});
   }
   const size_t count = static_cast<size_t>(map.columns) * map.rows;
   for (const pugi::xml_node layer : root.children("layer")) {
     const std::string_view name = layer.attribute("name").value();
+    const pugi::xml_node data = layer.child("data");
+    const auto storage = storage_of(data);
+    if (data && !storage) {
+      const pugi::xml_attribute compression = data.attribute("compression");
+      return fail(fmt::format(
+          R"(the layer "{}" is written as "{}"{}, which the game does not read)", name,
+          data.attribute("encoding").value(),
+          compression ? fmt::format(R"( compressed by "{}")", compression.value()) : ""));
+    }
     // Every layer is read, so that reading one alone refuses the files that reading them all does;
     // only the tiles of those asked for are kept.
     const bool kept = !only_layer || name == *only_layer;
     std::vector<TileId> tiles;
     TileSink sink(count, kept ? &tiles : nullptr);
-    if (!read_tiles(layer.child("data"), sink) || !sink.full()) {
+    if (!data || !read_tiles(data, *storage, sink) || !sink.full()) {
       return fail(fmt::format("the layer \"{}\" is damaged", name));
     }
     if (kept) {
       map.layers.push_back(
           {std::string(name), layer.attribute("visible").as_bool(true), std::move(tiles)});
     }
-  }
-  if (only_layer && map.layers.empty()) {
-    return fail(fmt::format("there is no layer \"{}\"", *only_layer));
   }
   return map;
 }

@@ -1,6 +1,7 @@
 // Tile maps as Tiled writes them: orthogonal, with embedded tilesets.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,21 @@
 #include "engine/geometry.h"
 
 namespace engine {
+
+/// The side of a tile in pixels: the grid that characters stand on, and the only tile size that a
+/// map may have.
+inline constexpr int kTileSize = 48;
+
+// What a map may hold. The largest that the game ships has 107 × 100 tiles (and its longest sides
+// are 107 and 105 tiles) in five layers, in a file of 200 kB. These bounds leave room to spare,
+// and keep what a damaged file can cost to a few megabytes and a moment.
+inline constexpr int kLongestMapSide = 256;
+/// About four times the largest map's tiles.
+inline constexpr std::size_t kMostMapTiles = 45'000;
+inline constexpr std::size_t kMostMapLayers = 8;
+/// Room for the most tiles in the most layers, written as CSV of the longest tile numbers that the
+/// game uses: 20 times the largest file.
+inline constexpr std::uintmax_t kLargestMapFile = std::uintmax_t{4} << 20;
 
 /// A tile's number across all tilesets of its map; 0 is no tile.
 using TileId = std::uint32_t;
@@ -79,8 +95,14 @@ class TileMask {
 };
 
 /// Reads layers stored as CSV or as base64 with or without zlib. With `only_layer`, keeps that
-/// layer alone, which the map must have, and spares building the others; but it reads them all,
-/// and refuses every file that the whole read refuses.
+/// layer alone, if the map has it, and spares building the others; but it reads them all, and
+/// refuses every file that the whole read refuses. A map without that layer comes back with its
+/// size and no layer, so that every tile of it is empty there.
+///
+/// Refused as damaged: tiles of any size but `kTileSize`, data stored in any other way, a
+/// tileset in a file of its own or whose picture lies outside the map's folder (once "..", links
+/// and absolute paths are resolved), and a map beyond the bounds above, which are tested on the
+/// file's size and the map's attributes before any layer is decoded.
 base::Result<TileMapData> load_tmx(const std::string& path,
                                    std::optional<std::string_view> only_layer = {});
 

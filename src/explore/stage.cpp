@@ -63,10 +63,9 @@ Stage::Stage(engine::Node& parent, const Store& store, const Arrival& arrival)
 
 engine::TileMap& Stage::TileMapSet(const MapLayout& layout) {
   auto& ground = map_.add<engine::TileMap>({0, 0, kGroundZ}, layout.tiles);
-  // A map that cannot be read is all wall, and one without walls would let the party walk through
-  // everything; the place check of a slot refuses both alike. The log says why a map cannot be
-  // read.
-  if (ground.data().empty() || !ground.data().layer(kWallLayer)) {
+  // A map that cannot be read is all wall, and the place check of a slot refuses it alike; the log
+  // says why. A map without a wall layer is sound, and nothing on it blocks a step.
+  if (ground.data().empty()) {
     throw DamagedInstallation(fmt::format("the walls of {} cannot be read", layout.tiles));
   }
   for (const std::string_view layer : {kWallLayer, {"encount"}, {"topography"}}) {

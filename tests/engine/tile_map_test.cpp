@@ -1,35 +1,44 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "base/files.h"
 #include "engine/assets.h"
 #include "engine/tmx.h"
+#include "support/map_files.h"
 
 namespace engine {
 namespace {
 
-using testing::HasSubstr;
+using tarnwick::packed_empty_tiles;
+using tarnwick::replaced;
 
 /// A map of 2 × 2 tiles whose walls are sound, with another layer before them.
-std::string map_file(std::string_view ground, std::string_view tileset_width = "96") {
+std::string map_file(std::string_view ground) {
   return fmt::format(R"(<map width="2" height="2" tilewidth="48" tileheight="48">
-      <tileset firstgid="1"><image source="tiles.png" width="{}" height="48"/></tileset>
+      <tileset firstgid="1"><image source="tiles.png" width="96" height="48"/></tileset>
       {}
-      <layer name="meta"><data encoding="csv">0,1,
-        0,0</data></layer>
+      <layer name="meta"><data encoding="csv">0,1,0,0</data></layer>
     </map>)",
-                     tileset_width, ground);
+                     ground);
 }
 
 std::string csv(std::string_view cells) {
   return fmt::format(R"(<layer name="ground"><data encoding="csv">{}</data></layer>)", cells);
 }
 
-std::string base64(std::string_view digits, std::string_view compression = {}) {
-  return fmt::format(R"(<layer name="ground"><data encoding="base64"{}>{}</data></layer>)",
+std::string base64(std::string_view digits, std::string_view compression = {},
+                   std::string_view encoding = "base64") {
+  return fmt::format(R"(<layer name="ground"><data encoding="{}"{}>{}</data></layer>)", encoding,
                      compression.empty() ? "" : fmt::format(R"( compression="{}")", compression),
                      digits);
 }
+
+/// A sound map of 2 × 2 tiles.
+const std::string kSoundMap = map_file(csv("1,0,2,1"));
+/// A tileset's picture where there is one.
+constexpr std::string_view kPicture = R"(source="tiles.png")";
 
 TEST(TileMapFile, ReadingTheWallsAloneRefusesWhatReadingTheWholeMapRefuses) {
   struct Case {
@@ -58,12 +67,41 @@ TEST(TileMapFile, ReadingTheWallsAloneRefusesWhatReadingTheWholeMapRefuses) {
       {map_file(csv("1,2147483648,2,1")), false},
       {map_file(csv("1,0x1,2,1")), false},
       {map_file(base64("H4sIAE9aNGsC/2NkgAAmIGYEYgDcukq4EAAAAA==", "gzip")), false},
-      // No data, and a tileset without a picture.
+      // Written in a way that the game does not read, even where a known way would read it.
+      {map_file(base64("eJxjZIAAJiBmBGIAADQABQ==", "zstd")), false},
+      {map_file(base64("AQAAAAAAAAACAAAAAQAAAA==", {}, "hex")), false},
+      {map_file(base64("1,0,2,1", "zlib", "csv")), false},
+      // No data, and a tileset without a picture, or in a file of its own.
       {map_file(R"(<layer name="ground"/>)"), false},
-      {map_file(csv("1,0,2,1"), "0"), false},
+      {replaced(kSoundMap, R"(width="96")", R"(width="0")"), false},
+      {replaced(
+           kSoundMap,
+           R"(<tileset firstgid="1"><image source="tiles.png" width="96" height="48"/></tileset>)",
+           R"(<tileset firstgid="1" source="tiles.tsx"/>)"),
+       false},
+      // Tiles of any size but the grid's, on the map or in a tileset.
+      {replaced(kSoundMap, R"(tilewidth="48" tileheight="48")",
+                R"(tilewidth="96" tileheight="96")"),
+       false},
+      {replaced(kSoundMap, R"(tilewidth="48" tileheight="48")", R"(tilewidth="1" tileheight="1")"),
+       false},
+      {replaced(kSoundMap, R"(tileheight="48")", R"(tileheight="96")"), false},
+      {replaced(kSoundMap, R"( tileheight="48")", ""), false},
+      {replaced(kSoundMap, R"(firstgid="1")", R"(firstgid="1" tilewidth="32")"), false},
+      // A tileset's picture: in the folder of the maps however it is named, and nowhere else.
+      {replaced(kSoundMap, kPicture, R"(source="./more/../tiles.png")"), true},
+      {replaced(kSoundMap, kPicture, R"(source="inside/tiles.png")"), true},
+      {replaced(kSoundMap, kPicture, R"(source="../tiles.png")"), false},
+      {replaced(kSoundMap, kPicture, R"(source="/maps/tiles.png")"), false},
+      {replaced(kSoundMap, kPicture, R"(source="outside/tiles.png")"), false},
+      // A wall layer that is there but damaged.
+      {replaced(kSoundMap, "0,1,0,0", "0,1,0"), false},
   };
   const base::TemporaryFolder folder;
   std::filesystem::create_directories(folder.path() / "maps");
+  // Links in the folder of the maps: one to that folder, and one out of it.
+  std::filesystem::create_directory_symlink(folder.path() / "maps", folder.path() / "maps/inside");
+  std::filesystem::create_directory_symlink(folder.path(), folder.path() / "maps/outside");
   int number = 0;
   for (const Case& each : cases) {
     const std::string name = fmt::format("m{}.tmx", ++number);
@@ -89,15 +127,78 @@ TEST(TileMapFile, ReadingTheWallsAloneRefusesWhatReadingTheWholeMapRefuses) {
   }
 }
 
-TEST(TileMapFile, TheWallsAloneAreRefusedFromAMapWithoutThem) {
+TEST(TileMapFile, AMapWithoutWallsHasEveryTileFreeAndIsWalledByItsEdge) {
   const base::TemporaryFolder folder;
-  const std::string path = (folder.path() / "m.tmx").string();
-  ASSERT_TRUE(base::write_file(path, R"(<map width="1" height="1" tilewidth="48">
-      <layer name="ground"><data encoding="csv">0</data></layer></map>)"));
-  EXPECT_TRUE(load_tmx(path));
-  const auto walls = load_tmx(path, "meta");
-  ASSERT_FALSE(walls);
-  EXPECT_THAT(walls.error().message, HasSubstr(R"(there is no layer "meta")"));
+  ASSERT_TRUE(base::write_file(folder.path() / "maps/m.tmx",
+                               R"(<map width="2" height="1" tilewidth="48" tileheight="48">
+      <layer name="ground"><data encoding="csv">1,1</data></layer></map>)"));
+  const auto walls = load_tmx((folder.path() / "maps/m.tmx").string(), "meta");
+  ASSERT_TRUE(walls) << walls.error().message;
+  EXPECT_EQ(walls->pixel_size(), (Size{96, 48}));
+  EXPECT_TRUE(walls->layers.empty());
+  Assets assets(folder.path(), [] { return "en"; });
+  const TileMask& mask = assets.tile_mask("m.tmx", "meta");
+  ASSERT_EQ(mask.tile_count(), 2U);
+  for (const auto& [point, blocked] : {std::pair<Vec2, bool>{{24, 24}, false},
+                                       {{72, 24}, false},
+                                       {{120, 24}, true},
+                                       {{24, 72}, true}}) {
+    EXPECT_EQ(mask.blocks(point), blocked) << point.x << "," << point.y;
+    EXPECT_EQ(assets.tile_map("m.tmx")->blocks("meta", point), blocked)
+        << point.x << "," << point.y;
+  }
+}
+
+/// A map of `columns` × `rows` tiles in `layers` layers, each of empty tiles in CSV, or in a zlib
+/// stream if `packed`.
+std::string map_of_size(int columns, int rows, size_t layers, bool packed = false) {
+  const auto count = static_cast<size_t>(columns) * rows;
+  std::string tiles;
+  if (packed) {
+    tiles = packed_empty_tiles(count);
+  } else {
+    tiles = "0";
+    for (size_t tile = 1; tile < count; ++tile) tiles += ",0";
+  }
+  const std::string layer = packed ? base64(tiles, "zlib") : csv(tiles);
+  std::string text =
+      fmt::format(R"(<map width="{}" height="{}" tilewidth="48" tileheight="48">)", columns, rows);
+  for (size_t each = 0; each < layers; ++each) text += layer;
+  return text + "</map>";
+}
+
+TEST(TileMapFile, AMapBeyondTheBoundsIsRefusedBeforeItsLayersAreRead) {
+  struct Case {
+    std::string what;
+    std::string file;
+    bool sound;
+  };
+  const int side = kLongestMapSide;
+  const auto most_rows = static_cast<int>(kMostMapTiles / side);
+  std::string padded = map_of_size(1, 1, 1);
+  padded.insert(padded.find("<layer"), fmt::format("<!--{}-->", std::string(kLargestMapFile, ' ')));
+  // Decoded, 164 layers of 1024 × 1024 tiles would take 680 MB, in a file of 1 MB.
+  constexpr int kHugeSide = 1024;
+  constexpr size_t kHugeLayers = 164;
+  const Case cases[] = {
+      {"the most tiles", map_of_size(side, most_rows, 1), true},
+      {"the most layers", map_of_size(1, 1, kMostMapLayers, true), true},
+      {"a side too long", map_of_size(side + 1, 1, 1), false},
+      {"a tile too many", map_of_size(side, most_rows + 1, 1), false},
+      {"a layer too many", map_of_size(1, 1, kMostMapLayers + 1), false},
+      {"a file too large", padded, false},
+      {"huge layers", map_of_size(kHugeSide, kHugeSide, kHugeLayers, true), false},
+  };
+  const base::TemporaryFolder folder;
+  for (const Case& each : cases) {
+    const std::string path = (folder.path() / "m.tmx").string();
+    ASSERT_TRUE(base::write_file(path, each.file));
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(static_cast<bool>(load_tmx(path)), each.sound) << each.what;
+    EXPECT_EQ(static_cast<bool>(load_tmx(path, "meta")), each.sound) << each.what;
+    // Reading such a map whole took seconds; a refusal reads no layer.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << each.what;
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -11,7 +12,11 @@
 #include "core/bag.h"
 #include "core/common_data.h"
 #include "core/keys.h"
+#include "engine/tmx.h"
+#include "explore/map_tables.h"
+#include "explore/walker.h"
 #include "support/loopback_server.h"
+#include "support/map_files.h"
 #include "title/backup_exchange.h"
 #include "title_fixture.h"
 
@@ -382,18 +387,25 @@ TEST_F(NewgameTest, NewGamePlusStartsOverWithASlotsPossessions) {
   EXPECT_EQ(store.get(key::gold), 777);
 }
 
+namespace fs = std::filesystem;
+
+/// Where the build keeps the maps it baked.
+fs::path baked_maps() { return base::program_folder() / "assets/maps"; }
+
 /// The baked assets with one map taken out, or in other bytes, as a damaged installation has them.
-class BrokenInstallation {
+/// Its folder of maps is its own, as an installation's is: its files are no links that lead out.
+class AlteredInstallation {
  public:
-  BrokenInstallation(const std::string& map, const std::optional<std::string>& bytes) {
-    namespace fs = std::filesystem;
+  AlteredInstallation(const std::string& map, const std::optional<std::string>& bytes) {
     const fs::path baked = base::program_folder() / "assets";
     for (const fs::directory_entry& entry : fs::directory_iterator(baked)) {
-      if (entry.path().filename() != "maps") link(entry.path(), entry.path().filename());
+      if (entry.path().filename() != "maps") {
+        fs::create_symlink(entry.path(), folder_.path() / entry.path().filename());
+      }
     }
     fs::create_directory(folder_.path() / "maps");
-    for (const fs::directory_entry& entry : fs::directory_iterator(baked / "maps")) {
-      if (entry.path().filename() != map) link(entry.path(), "maps" / entry.path().filename());
+    for (const fs::directory_entry& entry : fs::directory_iterator(baked_maps())) {
+      if (entry.path().filename() != map) share(entry.path(), entry.path().filename());
     }
     if (bytes) {
       EXPECT_TRUE(base::write_file(folder_.path() / "maps" / map, *bytes));
@@ -403,51 +415,100 @@ class BrokenInstallation {
   [[nodiscard]] std::string path() const { return folder_.path().string(); }
 
  private:
-  void link(const std::filesystem::path& baked, const std::filesystem::path& name) const {
-    std::filesystem::create_symlink(baked, folder_.path() / name);
+  /// The same file under another name in the folder of maps, or a copy where the two folders lie
+  /// on different disks.
+  void share(const fs::path& baked, const fs::path& name) const {
+    std::error_code failed;
+    fs::create_hard_link(baked, folder_.path() / "maps" / name, failed);
+    if (failed) fs::copy_file(baked, folder_.path() / "maps" / name);
   }
 
   base::TemporaryFolder folder_;
 };
 
+/// Launches the game again, in English, and waits on its title.
+void launch_to_title(drive::Player& player) {
+  player.restart();
+  player.enter(SceneId::kTitle);
+  player.wait(6.3);
+  player.push("lang_eng.png");
+}
+
+/// Saves the game into `slot`, with the party at `place` and, out of the shrine room, `way_back`.
+void save_at(drive::Player& player, int slot, const WayBack& place, const WayBack& way_back = {}) {
+  Store& store = player.store;
+  store.set(key::lastmap, place.map);
+  store.set(key::start_pos, place.entry);
+  store.set(key::posx, place.tile.x);
+  store.set(key::posy, place.tile.y);
+  set_way_back(store, way_back);
+  ASSERT_TRUE(Common_data(player.game()).data_save(slot));
+}
+
+/// Fish Harbor at story 5.
+constexpr std::string_view kFishHarborMap = "town3_4.tmx";
+
+/// `map` without the last tile of its layer `layer`.
+std::string cut_short(std::string map, std::string_view layer) {
+  const size_t end = map.find("</data>", map.find(fmt::format(R"(name="{}")", layer)));
+  const size_t last = map.rfind(',', end);
+  return map.erase(last, end - last);
+}
+
+/// `map` without its layer `layer`.
+std::string without_layer(std::string map, std::string_view layer) {
+  const size_t start = map.rfind("<layer", map.find(fmt::format(R"(name="{}")", layer)));
+  const std::string_view kEnd = "</layer>";
+  return map.erase(start, map.find(kEnd, start) + kEnd.size() - start);
+}
+
 TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPlay) {
-  // Fish Harbor at story 5.
-  const std::string map = "town3_4.tmx";
-  std::string cut = *base::read_file(base::program_folder() / "assets/maps" / map);
-  // The first layer, which is not the walls, loses its last tile.
-  const size_t end = cut.find("</data>");
-  cut.erase(cut.rfind(',', end), end - cut.rfind(',', end));
-  for (const auto& bytes : {std::optional<std::string>(), std::optional(cut)}) {
-    SCOPED_TRACE(bytes ? "a layer cut short" : "missing");
-    const BrokenInstallation installation(map, bytes);
+  const std::string map(kFishHarborMap);
+  const std::string sound = *base::read_file(baked_maps() / map);
+  const auto size = engine::load_tmx((baked_maps() / map).string());
+  ASSERT_TRUE(size);
+  const std::string first_layer = sound.substr(
+      sound.find("<layer"),
+      sound.find("</layer>") + std::string_view("</layer>").size() - sound.find("<layer"));
+  std::string extra_layers = sound;
+  for (size_t copy = 0; copy < engine::kMostMapLayers; ++copy) {
+    extra_layers.insert(extra_layers.find("<layer"), first_layer);
+  }
+  const std::string first_data =
+      sound.substr(sound.find("<data"), sound.find("</data>") - sound.find("<data"));
+  const std::pair<std::string_view, std::optional<std::string>> damaged[] = {
+      {"missing", std::nullopt},
+      {"a layer cut short", cut_short(sound, "ground")},
+      {"the wall layer cut short", cut_short(sound, kWallLayer)},
+      {"tiles of 96 px",
+       replaced(sound, R"(tilewidth="48" tileheight="48")", R"(tilewidth="96" tileheight="96")")},
+      // Data that a zlib stream holds, marked as packed in another way.
+      {"an unknown compression",
+       replaced(sound, first_data,
+                R"(<data encoding="base64" compression="zstd">)" +
+                    packed_empty_tiles(static_cast<size_t>(size->columns) * size->rows))},
+      // A picture that is there, beside the maps that the build baked.
+      {"a tileset's picture outside the folder",
+       replaced(sound, R"(source="marks.png")",
+                fmt::format(R"(source="{}")", (baked_maps() / "marks.png").string()))},
+      {"more layers than a map may have", extra_layers},
+  };
+  for (const auto& [what, bytes] : damaged) {
+    SCOPED_TRACE(what);
+    const AlteredInstallation installation(map, bytes);
     drive::Player player(1, {}, installation.path());
     player.may_miss.insert(map);
     Store& store = player.store;
-    const auto title = [&] {
-      player.restart();
-      player.enter(SceneId::kTitle);
-      player.wait(6.3);
-      player.push("lang_eng.png");
-    };
     // Saved on the quay of Fish Harbor, and in the shrine room there.
     player.new_game();
     store.set(key::story_flg, 5);
-    const std::pair<WayBack, WayBack> saved[] = {
-        {kFishHarbor, {}}, {{kShrineRoom, kShrineRoomEntry, kAboveTheStairs}, kFishHarbor}};
-    int slot = 0;
-    for (const auto& [place, way_back] : saved) {
-      store.set(key::lastmap, place.map);
-      store.set(key::start_pos, place.entry);
-      store.set(key::posx, place.tile.x);
-      store.set(key::posy, place.tile.y);
-      set_way_back(store, way_back);
-      ASSERT_TRUE(Common_data(player.game()).data_save(++slot));
-    }
+    save_at(player, 1, kFishHarbor);
+    save_at(player, 2, {kShrineRoom, kShrineRoomEntry, kAboveTheStairs}, kFishHarbor);
     const std::string backup = write_backup_document(store, 1);
-    title();
+    launch_to_title(player);
     player.push("title_continue.png");
     EXPECT_EQ(player.labels("No Save").size(), 1U);
-    for (int continued = 1; continued <= slot; ++continued) {
+    for (int continued = 1; continued <= 2; ++continued) {
       player.push("save_btn.png", continued);
       expect_title_with_alert(player, kFilesAreDamaged);
     }
@@ -474,33 +535,50 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
   }
 }
 
+TEST(MapFiles, OnAMapWithoutAWallLayerASlotContinuesAndNothingBlocksAStep) {
+  const std::string map(kFishHarborMap);
+  // Two steps to the right of the quay's tile, the second onto a wall of the map as the game has
+  // it.
+  const MapPoint wall = stepped(kFishHarbor.tile, Direction::kRight, 2);
+  const auto walls = engine::load_tmx((baked_maps() / map).string(), kWallLayer);
+  ASSERT_TRUE(walls);
+  ASSERT_TRUE(walls->blocks(kWallLayer, to_vec(wall)));
+  const AlteredInstallation installation(
+      map, without_layer(*base::read_file(baked_maps() / map), kWallLayer));
+  drive::Player player(1, {}, installation.path());
+  player.new_game();
+  player.store.set(key::story_flg, 5);
+  save_at(player, 1, kFishHarbor);
+  const std::string backup = write_backup_document(player.store, 1);
+  launch_to_title(player);
+  player.push("title_continue.png");
+  player.push("save_btn.png", 1);
+  ASSERT_TRUE(player.wait_until([&] { return player.can_walk(); }, 5));
+  EXPECT_TRUE(player.device.alerts.empty());
+  EXPECT_EQ(player.leader(), kFishHarbor.tile);
+  player.step(Direction::kRight, 2);
+  EXPECT_EQ(player.leader(), wall);
+  EXPECT_TRUE(restore_backup_document(player.store, backup, player.game().router));
+}
+
 TEST(DamagedInstallation, AMapLostAfterTheSlotsWereListedIsTheGamesFaultAsTheSlotLoads) {
   // Fish Harbor is whole while Continue lists and checks the slot, which reads its walls once,
   // and gone when the slot's town is built.
-  const std::string map = "town3_4.tmx";
-  const BrokenInstallation installation(
-      map, *base::read_file(base::program_folder() / "assets/maps" / map));
+  const std::string map(kFishHarborMap);
+  const AlteredInstallation installation(map, *base::read_file(baked_maps() / map));
   drive::Player player(1, {}, installation.path());
   player.may_miss.insert(map);
-  Store& store = player.store;
   player.new_game();
-  store.set(key::story_flg, 5);
-  store.set(key::lastmap, kFishHarbor.map);
-  store.set(key::start_pos, kFishHarbor.entry);
-  store.set(key::posx, kFishHarbor.tile.x);
-  store.set(key::posy, kFishHarbor.tile.y);
-  ASSERT_TRUE(Common_data(player.game()).data_save(1));
-  player.restart();
-  player.enter(SceneId::kTitle);
-  player.wait(6.3);
-  player.push("lang_eng.png");
+  player.store.set(key::story_flg, 5);
+  save_at(player, 1, kFishHarbor);
+  launch_to_title(player);
   player.push("title_continue.png");
   ASSERT_EQ(player.labels("No Save").size(), 2U);
 
-  std::filesystem::remove(std::filesystem::path(installation.path()) / "maps" / map);
+  fs::remove(fs::path(installation.path()) / "maps" / map);
   player.push("save_btn.png", 1);
   expect_title_with_alert(player, kFilesAreDamaged);
-  EXPECT_EQ(store.get(key::in_slot(key::lastmap, 1)), kFishHarbor.map);
+  EXPECT_EQ(player.store.get(key::in_slot(key::lastmap, 1)), kFishHarbor.map);
 }
 
 }  // namespace

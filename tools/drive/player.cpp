@@ -96,12 +96,13 @@ MapPoint Player::leader() {
 
 bool Player::wall_at(MapPoint tile) {
   if (!game().map.get()) return false;
-  // The stage's ground is the scene's first tile map; a cover drawn over the party has no walls.
+  // The stage's ground is the scene's first tile map; a cover drawn over the party comes after it.
+  // On a ground without a wall layer, nothing blocks a step.
   const engine::TileMap* ground = nullptr;
   engine::for_each_shown<engine::TileMap>(scene(), [&](const engine::TileMap& map) {
-    if (!ground && map.data().layer(kWallLayer)) ground = &map;
+    if (!ground) ground = &map;
   });
-  if (!ground) throw Failure("the map scene shows no walls");
+  if (!ground) throw Failure("the map scene shows no tile map");
   return ground->data().blocks(kWallLayer, to_vec(tile));
 }
 

@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <vector>
 
+#include "engine/tmx.h"
+
 namespace bake::maps {
 
-constexpr int kTilePixels = 48;
+/// The only tile size that the game reads.
+constexpr int kTilePixels = engine::kTileSize;
 
 /// A tile, as recipes name it: whoever stands at (24 + 48 x, 48 y) has his feet on it. So y grows
 /// upwards and the bottom row is 1.
