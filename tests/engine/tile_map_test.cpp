@@ -1,8 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include <chrono>
-
 #include "base/files.h"
 #include "engine/assets.h"
 #include "engine/tmx.h"
@@ -171,7 +169,9 @@ TEST(TileMapFile, AMapBeyondTheBoundsIsRefusedBeforeItsLayersAreRead) {
   struct Case {
     std::string what;
     std::string file;
-    bool sound;
+    /// What the refusal names, which the attributes and the file's size tell before any layer
+    /// is decoded; empty for a map within the bounds.
+    std::string_view refusal;
   };
   const int side = kLongestMapSide;
   const auto most_rows = static_cast<int>(kMostMapTiles / side);
@@ -181,23 +181,29 @@ TEST(TileMapFile, AMapBeyondTheBoundsIsRefusedBeforeItsLayersAreRead) {
   constexpr int kHugeSide = 1024;
   constexpr size_t kHugeLayers = 164;
   const Case cases[] = {
-      {"the most tiles", map_of_size(side, most_rows, 1), true},
-      {"the most layers", map_of_size(1, 1, kMostMapLayers, true), true},
-      {"a side too long", map_of_size(side + 1, 1, 1), false},
-      {"a tile too many", map_of_size(side, most_rows + 1, 1), false},
-      {"a layer too many", map_of_size(1, 1, kMostMapLayers + 1), false},
-      {"a file too large", padded, false},
-      {"huge layers", map_of_size(kHugeSide, kHugeSide, kHugeLayers, true), false},
+      {"the most tiles", map_of_size(side, most_rows, 1), ""},
+      {"the most layers", map_of_size(1, 1, kMostMapLayers, true), ""},
+      {"a side too long", map_of_size(side + 1, 1, 1), "out of range"},
+      {"a tile too many", map_of_size(side, most_rows + 1, 1), "tiles, more than"},
+      {"a layer too many", map_of_size(1, 1, kMostMapLayers + 1), "layers, more than"},
+      {"a file too large", padded, "larger than"},
+      {"huge layers", map_of_size(kHugeSide, kHugeSide, kHugeLayers, true), "out of range"},
   };
   const base::TemporaryFolder folder;
   for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
     const std::string path = (folder.path() / "m.tmx").string();
     ASSERT_TRUE(base::write_file(path, each.file));
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(static_cast<bool>(load_tmx(path)), each.sound) << each.what;
-    EXPECT_EQ(static_cast<bool>(load_tmx(path, "meta")), each.sound) << each.what;
-    // Reading such a map whole took seconds; a refusal reads no layer.
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1)) << each.what;
+    for (const auto layer :
+         {std::optional<std::string_view>(), std::optional<std::string_view>("meta")}) {
+      const auto map = load_tmx(path, layer);
+      if (each.refusal.empty()) {
+        EXPECT_TRUE(map) << map.error().message;
+      } else {
+        ASSERT_FALSE(map);
+        EXPECT_THAT(map.error().message, testing::HasSubstr(each.refusal));
+      }
+    }
   }
 }
 
