@@ -163,11 +163,6 @@ PlaceRule::Verdict PlaceRule::check(const Place& place, Situation game, WayBack 
   if (!on_grid(leader)) {
     return {slot_fault(fmt::format("({}, {}) is between tiles", leader.x, leader.y))};
   }
-  // The scene starts the event of the tile where the party arrives, before it takes a step.
-  const MapEvent* arrival = tables.find_event(game, leader);
-  const std::optional<Leads> arrival_leads = arrival ? where_event_leads(*arrival, game) : std::nullopt;
-  if (arrival_leads == Leads::kOut) return {};
-
   Ground key{kind,
           game.map,
           game.area,
@@ -179,6 +174,11 @@ PlaceRule::Verdict PlaceRule::check(const Place& place, Situation game, WayBack 
   for (const MapPoint each : feet) key.feet.emplace_back(each.x, each.y);
   std::ranges::sort(key.feet);
   const Ways& found = ways(walls, key);
+
+  // The scene starts the event of the tile where the party arrives, before it takes a step.
+  const MapEvent* arrival = tables.find_event(game, leader);
+  const std::optional<Leads> arrival_leads = arrival ? where_event_leads(*arrival, game) : std::nullopt;
+  if (arrival_leads == Leads::kOut) return {};
 
   // Whoever stands where the party cannot step, at an entry's start, steps off: he has the ways
   // of the tiles beside him.

@@ -47,6 +47,7 @@ TEST(SavedPlace, IsJoinedToAWayOutOnAMapThatSavesOrLeadsBack) {
       // The cut-scene town: its events warp the party away at stories 0 and 96 alone.
       {"the cut-scene town", 50, {2, 100, {1080, 672}}, {}, "walled in on town2_1.tmx"},
       {"the cut-scene town, at its event", 96, {2, 101, {936, 1152}}, {}, ""},
+      {"the cut-scene town, after its event", 97, {2, 101, {936, 1152}}, {}, "walled in"},
       // Behind a keeper, whom no step passes, though his counter has no wall.
       {"behind a keeper", 6, {1, 53, {648, 1104}}, {}, "shut in by those who stand still"},
       {"before the keeper", 6, {1, 53, {648, 912}}, {}, ""},
