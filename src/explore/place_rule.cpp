@@ -137,12 +137,13 @@ PlaceRule::Verdict PlaceRule::check(const Place& place, Situation game, WayBack 
   const MapTables& tables = map_tables(kind);
   const MapEntry* entry = tables.find_entry(place.entry);
   if (!entry) {
-    return {slot_fault(fmt::format("{}entries.tsv has no entry {}", data_folder(kind), place.entry))};
+    return {
+        slot_fault(fmt::format("{}entries.tsv has no entry {}", data_folder(kind), place.entry))};
   }
   // Only a place that was stood on has both.
   if (entry->map != place.map) {
-    return {slot_fault(
-        fmt::format("entry {} leads to map {}, not to map {}", place.entry, entry->map, place.map))};
+    return {slot_fault(fmt::format("entry {} leads to map {}, not to map {}", place.entry,
+                                   entry->map, place.map))};
   }
   game.map = entry->map;
   game.area = entry->area;
@@ -164,12 +165,12 @@ PlaceRule::Verdict PlaceRule::check(const Place& place, Situation game, WayBack 
     return {slot_fault(fmt::format("({}, {}) is between tiles", leader.x, leader.y))};
   }
   Ground key{kind,
-          game.map,
-          game.area,
-          layout->tiles,
-          {},
-          places_of(tables.exits, game),
-          places_of(tables.events, game)};
+             game.map,
+             game.area,
+             layout->tiles,
+             {},
+             places_of(tables.exits, game),
+             places_of(tables.events, game)};
   const std::vector<MapPoint> feet = feet_in_the_way(kind, game);
   for (const MapPoint each : feet) key.feet.emplace_back(each.x, each.y);
   std::ranges::sort(key.feet);
@@ -177,25 +178,27 @@ PlaceRule::Verdict PlaceRule::check(const Place& place, Situation game, WayBack 
 
   // The scene starts the event of the tile where the party arrives, before it takes a step.
   const MapEvent* arrival = tables.find_event(game, leader);
-  const std::optional<Leads> arrival_leads = arrival ? where_event_leads(*arrival, game) : std::nullopt;
+  const std::optional<Leads> arrival_leads =
+      arrival ? where_event_leads(*arrival, game) : std::nullopt;
   if (arrival_leads == Leads::kOut) return {};
 
   // Whoever stands where the party cannot step, at an entry's start, steps off: he has the ways
   // of the tiles beside him.
-  const bool stands_in_the_way = std::ranges::any_of(
-      feet, [leader](MapPoint someone) { return covers(someone, leader); });
+  const bool stands_in_the_way =
+      std::ranges::any_of(feet, [leader](MapPoint someone) { return covers(someone, leader); });
   const bool free = !walls.blocks(to_vec(leader)) && !stands_in_the_way;
   std::vector<MapPoint> steps_from{leader};
   if (!free) {
     if (leader != entry->start) {
-      return {slot_fault(stands_in_the_way
-                             ? fmt::format("({}, {}) is where someone stands on {}", leader.x,
-                                           leader.y, layout->tiles)
-                             : fmt::format("({}, {}) is a wall of {}, or beyond it", leader.x,
-                                           leader.y, layout->tiles))};
+      return {slot_fault(stands_in_the_way ? fmt::format("({}, {}) is where someone stands on {}",
+                                                         leader.x, leader.y, layout->tiles)
+                                           : fmt::format("({}, {}) is a wall of {}, or beyond it",
+                                                         leader.x, leader.y, layout->tiles))};
     }
     steps_from.clear();
-    for (const NamedDirection& way : kDirections) steps_from.push_back(stepped(leader, way.direction));
+    for (const NamedDirection& way : kDirections) {
+      steps_from.push_back(stepped(leader, way.direction));
+    }
   }
   const auto joined = [&](const engine::JoinedTiles& tiles) {
     return std::ranges::any_of(steps_from, [&](MapPoint tile) {
@@ -211,10 +214,9 @@ PlaceRule::Verdict PlaceRule::check(const Place& place, Situation game, WayBack 
   // Say whether it is the townspeople who close the way.
   key.feet.clear();
   const bool shut_in_by_people = joined(ways(walls, std::move(key)).out);
-  return {slot_fault(fmt::format("({}, {}) is {} on {}: no step leads from it to a way out",
-                                 leader.x, leader.y,
-                                 shut_in_by_people ? "shut in by those who stand still" : "walled in",
-                                 layout->tiles))};
+  return {slot_fault(fmt::format(
+      "({}, {}) is {} on {}: no step leads from it to a way out", leader.x, leader.y,
+      shut_in_by_people ? "shut in by those who stand still" : "walled in", layout->tiles))};
 }
 
 std::optional<PlaceFault> PlaceRule::saved_place_fault(const Store& store, int slot,
@@ -240,8 +242,8 @@ std::optional<PlaceFault> PlaceRule::saved_place_fault(const Store& store, int s
   // The way back leads out of the room for good, or the party would go round for ever.
   verdict = check(way_back, game, WayBack::kLoops, assets);
   if (verdict.fault) {
-    verdict.fault->message = fmt::format("the way back out of the shrine room: {}",
-                                         verdict.fault->message);
+    verdict.fault->message =
+        fmt::format("the way back out of the shrine room: {}", verdict.fault->message);
   }
   return verdict.fault;
 }

@@ -42,7 +42,7 @@ TEST(JoinedTiles, StepsReachTheFourNeighboursAndNoFurther) {
   const Case cases[] = {
       // The last tile of a row lies beside the first of the next only in the order of indices.
       {"a wall column", {"..#..", "..#..", "..#.."}, {}, {5}, {"oo#..", "oo#..", "oo#.."}},
-      {"a wall column, from the right", {"..#..", "..#..", "..#.."}, {}, {4}, {"..#oo", "..#oo", "..#oo"}},
+      {"from the right", {"..#..", "..#..", "..#.."}, {}, {4}, {"..#oo", "..#oo", "..#oo"}},
       // Corners touch, but no step leads across them.
       {"a diagonal", {".#.", "#..", "..."}, {}, {0}, {"o#.", "#..", "..."}},
       {"someone in the gap", {"...", "##.", "..."}, {5}, {0}, {"ooo", "##.", "..."}},

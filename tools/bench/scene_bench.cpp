@@ -259,7 +259,8 @@ void checking_a_slot(benchmark::State& state) {
   const auto check = [&](int slot, bool playable = true) {
     return milliseconds_of([&] {
       const SlotState found = check_slot(player.store, slot, player.game().router).state;
-      if (playable && found != SlotState::kPlayable) state.SkipWithError("the slot is not playable");
+      if (playable && found != SlotState::kPlayable)
+        state.SkipWithError("the slot is not playable");
     });
   };
   // A playable game in each slot, so that every check goes as far as the place: Fish Harbor.

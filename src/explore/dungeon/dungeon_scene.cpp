@@ -1,6 +1,5 @@
 #include "explore/dungeon/dungeon_scene.h"
 
-
 #include "core/departure.h"
 #include "core/game.h"
 #include "core/keys.h"
