@@ -27,11 +27,12 @@ class Store;
 /// leave it (who stands in the way, which exits and events hold), so that a list of slots that
 /// checks the same place again pays only for reading the tables' rows.
 ///
-/// A way out is an exit to another map or area, or a tile on which an event starts; an event that
-/// starts on the tile where the party stands starts on its arrival, wall or not. The exits into
-/// the shrine room, and those of the room and the developer map, follow the way back out of the
-/// room instead: a place that only they lead from is taken when the slot's way back is a place of
-/// its own. A start on a wall, or under a townsperson, is taken when a step off it is.
+/// A way out is an exit to another map or area, or a tile on which an event starts that takes the
+/// party off (its script warps it, or ends at the title); an event that holds on the tile where
+/// the party stands starts on its arrival, wall or not. The exits into the shrine room, and those
+/// of the room and the developer map, follow the way back out of the room instead: a place that
+/// only they lead from is taken when the slot's way back leads out by the same rule. A start on a
+/// wall, or under a townsperson, is taken when a step off it is.
 class PlaceRule {
  public:
   /// Why `take_arrival` would not stand the party of a slot's game where it was saved, or would
