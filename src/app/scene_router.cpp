@@ -83,7 +83,7 @@ bool SceneRouter::has_entry(MapKind kind, int entry) const {
 }
 
 std::optional<PlaceFault> SceneRouter::saved_place_fault(const Store& store, int slot) const {
-  return tarnwick::saved_place_fault(store, slot, game_.director.assets());
+  return place_rule_.saved_place_fault(store, slot, game_.director.assets());
 }
 
 }  // namespace tarnwick

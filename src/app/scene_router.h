@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/router.h"
+#include "explore/place_rule.h"
 
 namespace tarnwick {
 
@@ -21,6 +22,8 @@ class SceneRouter final : public Router {
  private:
   Game& game_;
   SceneId current_ = SceneId::kTitle;
+  /// What the checks of saved places have worked out, which a list of slots asks again and again.
+  mutable PlaceRule place_rule_;
 };
 
 }  // namespace tarnwick

@@ -1,6 +1,5 @@
 #include "engine/assets.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -81,23 +80,6 @@ const TileMask& Assets::tile_mask(std::string_view map, std::string_view layer) 
   std::string name = fmt::format("{}/{}", map, layer);
   if (const auto known = tile_masks_.find(name); known != tile_masks_.end()) return known->second;
   return tile_masks_.try_emplace(std::move(name), read_tile_map(map, layer), layer).first->second;
-}
-
-const JoinedTiles& Assets::joined_tiles(std::string_view map, std::string_view layer,
-                                        std::span<const Vec2> starts) {
-  const TileMask& walls = tile_mask(map, layer);
-  std::vector<std::size_t> tiles;
-  for (const Vec2 start : starts) {
-    if (const auto tile = walls.index_at(start)) tiles.push_back(*tile);
-  }
-  std::ranges::sort(tiles);
-  tiles.erase(std::unique(tiles.begin(), tiles.end()), tiles.end());
-  auto name = std::pair(fmt::format("{}/{}", map, layer), std::move(tiles));
-  if (const auto known = joined_tiles_.find(name); known != joined_tiles_.end()) {
-    return known->second;
-  }
-  JoinedTiles joined(walls, name.second);
-  return joined_tiles_.emplace(std::move(name), std::move(joined)).first->second;
 }
 
 TileMapData Assets::read_tile_map(std::string_view name, std::optional<std::string_view> layer) {

@@ -6,14 +6,10 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/geometry.h"
-#include "engine/joined_tiles.h"
 #include "engine/tmx.h"
 
 namespace engine {
@@ -43,11 +39,6 @@ class Assets {
   /// however often a place on it is asked after. Empty for a map that `tile_map` gives empty; of
   /// the map's size with no tile set for one without that layer.
   [[nodiscard]] const TileMask& tile_mask(std::string_view map, std::string_view layer);
-  /// The tiles of the map that steps join to the tiles under `starts`, past the tiles of one of
-  /// its layers (`tile_mask`), which lives as long as this object: worked out once for each map,
-  /// layer and set of starting tiles.
-  [[nodiscard]] const JoinedTiles& joined_tiles(std::string_view map, std::string_view layer,
-                                                std::span<const Vec2> starts);
   /// The sound's path, unless it is missing.
   [[nodiscard]] const std::optional<std::string>& sound(std::string_view name);
   [[nodiscard]] Typeface& typeface();
@@ -68,8 +59,6 @@ class Assets {
   std::map<std::string, std::optional<std::string>, std::less<>> sounds_;
   /// By the map's name and the layer's, joined by a slash.
   std::map<std::string, TileMask, std::less<>> tile_masks_;
-  /// By the name of the tile mask and the indices of the starting tiles, in rising order.
-  std::map<std::pair<std::string, std::vector<std::size_t>>, JoinedTiles> joined_tiles_;
   std::unique_ptr<Typeface> typeface_;
   std::set<std::string, std::less<>> missing_;
 };

@@ -1,4 +1,5 @@
-// The tiles of a map that a walker reaches from a few of them, past the tiles of a wall mask.
+// The tiles of a map that a walker reaches from a few of them, past the tiles of a wall mask and
+// those where someone stands.
 #pragma once
 
 #include <cstddef>
@@ -10,12 +11,14 @@
 namespace engine {
 
 /// The tiles that steps to the four neighbours join to some starting tiles, never stepping onto a
-/// tile that the wall mask holds: a bit a tile, as the mask keeps them. A start is joined even on
-/// a wall, since whoever stands there steps off it.
+/// blocked tile (one that the wall mask holds, or one of `also_blocked`): a bit a tile, as the mask
+/// keeps them. A start on a blocked tile joins nothing, not even itself: no step leads onto it.
 class JoinedTiles {
  public:
-  /// `starts` are tiles of `walls` by their index (`TileMask::index_at`), in any order.
-  JoinedTiles(const TileMask& walls, std::span<const std::size_t> starts);
+  /// `also_blocked` and `starts` are tiles of `walls` by their index (`TileMask::index_at`), in
+  /// any order and with repeats.
+  JoinedTiles(const TileMask& walls, std::span<const std::size_t> also_blocked,
+              std::span<const std::size_t> starts);
 
   /// Whether the tile of `walls` with that index is joined to a start.
   [[nodiscard]] bool contains(std::size_t index) const { return joined_[index]; }

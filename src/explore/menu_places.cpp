@@ -25,8 +25,8 @@ bool leads_only_into_room(int map) {
 
 bool offers_field_menu(int map) { return map != kStaffRollMap; }
 
-bool keeps_way_back(int map) {
-  return offers_field_menu(map) && map != kGpsRoomMap && !leads_only_into_room(map);
-}
+bool follows_way_back(int map) { return map == kGpsRoomMap || leads_only_into_room(map); }
+
+bool keeps_way_back(int map) { return offers_field_menu(map) && !follows_way_back(map); }
 
 }  // namespace tarnwick

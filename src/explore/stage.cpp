@@ -7,7 +7,9 @@
 #include "base/log.h"
 #include "core/human.h"
 #include "core/keys.h"
+#include "core/router.h"
 #include "explore/camera.h"
+#include "explore/in_the_way.h"
 
 namespace tarnwick {
 namespace {
@@ -81,9 +83,7 @@ void Stage::HumCreate(const MapPerson& person) {
   if (person.z) human.setReorderChild(*person.z);
   human.set_visible(!person.hidden);
   figures_[{Figure::Kind::kPerson, person.number}] = &human;
-  if (person.layout == MapPerson::kWalkerLayout && !person.hidden) {
-    occupied_.push_back(person.position);
-  }
+  if (stands_in_the_way(person)) occupied_.push_back(person.position);
 }
 
 void Stage::HumCreate2(const script::Create& create) {
@@ -114,11 +114,8 @@ void Stage::takara_add(const MapChest& chest, bool taken) {
 }
 
 bool Stage::blocks(MapPoint tile) const {
-  // A person is two tiles tall, and nobody stands where his head is.
   return tiles().blocks(kWallLayer, to_vec(tile)) ||
-         std::ranges::any_of(occupied_, [tile](MapPoint feet) {
-           return tile == feet || tile == stepped(feet, Direction::kUp);
-         });
+         std::ranges::any_of(occupied_, [tile](MapPoint feet) { return covers(feet, tile); });
 }
 
 void Stage::setViewPointCenter(engine::Seconds duration) {

@@ -1,5 +1,5 @@
-// Every entry of every map builds, in each variant that the story gives it, and is a place that a
-// slot may name.
+// Every entry of every map builds, in each variant that the story gives it, and every exit leads
+// to a place that a slot may name.
 #include <gmock/gmock.h>
 
 #include <set>
@@ -57,44 +57,45 @@ void save_way_back(Store& store, int map, int entry, MapPoint leader) {
   store.set(key::in_slot(key::gps_posy, 1), leader.y);
 }
 
-// Where the game stands the party on arriving, it may save, even on a gate that is shut behind
-// it; and where the shrine button leaves from, the way back out of the room leads. Only the staff
-// roll's entries are neither, and the room's own is the place of every way back.
-TEST(EveryEntryStart, IsAPlaceToSaveAndAWayBackAtEveryStory) {
+// Where an exit stands the party, at a story at which the exit is there, it may save, even on a
+// gate that is shut behind it; and where the shrine button leaves from, the way back out of the
+// room leads. The closed places that slots are refused are at starts that no exit leads to then.
+TEST(EveryExit, LeadsToAPlaceToSaveAndAWayBack) {
   constexpr int kRoomEntry = 9000;
   constexpr MapPoint kRoomStart{552, 1008};
+  // A way back out of the room for a place that only the room leads from.
+  constexpr int kFishHarbor = 3;
+  constexpr int kFishHarborEntry = 150;
+  constexpr MapPoint kFishHarborStart{888, 1104};
   drive::Player player;
   player.new_game();
   Store& store = player.store;
   const Router& router = player.game().router;
-  std::set<int> unused;
   for (const MapKind kind : {MapKind::kTown, MapKind::kDungeon, MapKind::kField}) {
-    const MapTables& tables = map_tables(kind);
-    for (const MapEntry& entry : tables.entries) {
-      const int number = entry.numbers.first();
-      bool used = false;
-      // Each layout once: the walls, and with them the answer, are the layout's.
-      std::set<const MapLayout*> layouts;
-      for (int story = 0; story <= kLastStory; ++story) {
-        const MapLayout* layout = tables.find_layout({entry.map, entry.area, number, story});
-        if (!layout || !layouts.insert(layout).second) continue;
+    for (const MapExit& exit : map_tables(kind).exits) {
+      if (!exit.kind) continue;
+      const MapEntry* entry = map_tables(*exit.kind).find_entry(exit.entry);
+      ASSERT_NE(entry, nullptr) << exit.line.file << ":" << exit.line.number;
+      for (int story = 1; story <= kLastStory; ++story) {
+        if (!exit.when.story.contains(story)) continue;
         store.set(key::in_slot(key::story_flg, 1), story);
-        save_way_back(store, entry.map, number, entry.start);
-        if (offers_field_menu(entry.map) && entry.map != kGpsRoomMap) {
-          save_place(store, entry.map, number, entry.start);
-          EXPECT_EQ(router.saved_place_fault(store, 1), std::nullopt) << "story " << story;
-          used = true;
+        const auto expect_playable = [&] {
+          EXPECT_EQ(router.saved_place_fault(store, 1).value_or(PlaceFault{}).message, "")
+              << exit.line.file << ":" << exit.line.number << ", story " << story;
+        };
+        if (offers_field_menu(entry->map) && entry->map != kGpsRoomMap) {
+          save_place(store, entry->map, exit.entry, entry->start);
+          save_way_back(store, kFishHarbor, kFishHarborEntry, kFishHarborStart);
+          expect_playable();
         }
-        if (keeps_way_back(entry.map)) {
+        if (keeps_way_back(entry->map)) {
           save_place(store, kGpsRoomMap, kRoomEntry, kRoomStart);
-          EXPECT_EQ(router.saved_place_fault(store, 1), std::nullopt) << "story " << story;
-          used = true;
+          save_way_back(store, entry->map, exit.entry, entry->start);
+          expect_playable();
         }
       }
-      if (!used) unused.insert(number);
     }
   }
-  EXPECT_THAT(unused, testing::ElementsAre(5000, 5001, 9000));
 }
 
 }  // namespace

@@ -249,17 +249,18 @@ void save_at(drive::Player& player, int story, int map, int entry, MapPoint lead
 
 /// What a list of slots asks of each before it shows it: the first check of a run, which reads
 /// the towns' tables, and the checks after it; and then, with every table read, the first check
-/// on each map (its walls read and the tiles joined to its entries worked out), the first on the
+/// on each map (its walls read and the tiles joined to its ways out worked out), the first on the
 /// largest map, and a check after a map's first.
 void checking_a_slot(benchmark::State& state) {
   constexpr int kChecks = 300;
   drive::Player player;
   start_late_game(player);
-  const auto check = [&](int slot) {
+  // An entry's start that no step leads out from is refused, and takes as long to check.
+  const auto check = [&](int slot, bool playable = true) {
     return milliseconds_of([&] {
-      if (check_slot(player.store, slot, player.game().router).state != SlotState::kPlayable) {
+      const SlotState found = check_slot(player.store, slot, player.game().router).state;
+      if (playable && found != SlotState::kPlayable)
         state.SkipWithError("the slot is not playable");
-      }
     });
   };
   // A playable game in each slot, so that every check goes as far as the place: Fish Harbor.
@@ -284,8 +285,8 @@ void checking_a_slot(benchmark::State& state) {
               {entry.map, entry.area, entry.numbers.first(), story, &player.store});
           if (!layout || !seen.insert(layout->tiles).second) continue;
           save_at(player, story, entry.map, entry.numbers.first(), entry.start);
-          firsts.push_back(check(1));
-          seconds.push_back(check(2));
+          firsts.push_back(check(1, false));
+          seconds.push_back(check(2, false));
           const auto map = player.assets.tile_map(layout->tiles);
           const size_t tiles = static_cast<size_t>(map->columns) * map->rows;
           if (tiles > largest) std::tie(largest, largest_first) = std::pair(tiles, firsts.back());

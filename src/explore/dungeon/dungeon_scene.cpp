@@ -1,11 +1,10 @@
 #include "explore/dungeon/dungeon_scene.h"
 
-#include <algorithm>
-
 #include "core/departure.h"
 #include "core/game.h"
 #include "core/keys.h"
 #include "explore/dungeon/dungeon_tables.h"
+#include "explore/in_the_way.h"
 #include "scripts/conversation_numbers.h"
 #include "scripts/conversations.h"
 
@@ -30,14 +29,8 @@ void dungeon1::after_step() {
   random_battle(game(), now.entry, leader_position(), stage().party().frame_code());
 }
 
-// Whoever can be spoken to is solid where he is faced, even a giant drawn further up.
 bool dungeon1::blocks(MapPoint tile) const {
-  const auto stands_there = [tile](const TalkTarget* target) {
-    return target->kind == TargetKind::kPerson &&
-           (tile == target->position || tile == stepped(target->position, Direction::kUp));
-  };
-  const auto targets = rows_for(map_tables(MapKind::kDungeon).talk_targets, situation());
-  return MapScene::blocks(tile) || std::ranges::any_of(targets, stands_there);
+  return MapScene::blocks(tile) || dungeon_speaker_blocks(situation(), tile);
 }
 
 bool dungeon1::has_escape() const { return find_escape(situation().map) != nullptr; }
