@@ -172,6 +172,17 @@ bool read_tiles(pugi::xml_node data, Storage storage, TileSink& sink) {
 /// path. Only names are looked up; no file is opened.
 bool lies_within(const fs::path& folder, const fs::path& path) {
   std::error_code failed;
+  // A name below the folder with no link on the way lies within it, wherever the folder itself
+  // is: a look at each step tells, without resolving every folder above it for every tileset.
+  const fs::path below = path.lexically_relative(folder);
+  if (!below.empty() && below != "." && *below.begin() != "..") {
+    fs::path step = folder;
+    const bool linked = std::ranges::any_of(below, [&](const fs::path& part) {
+      step /= part;
+      return fs::is_symlink(fs::symlink_status(step, failed));
+    });
+    if (!linked) return true;
+  }
   const fs::path inside = fs::weakly_canonical(folder, failed);
   if (failed) return false;
   const fs::path resolved = fs::weakly_canonical(path, failed);
