@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 #include <variant>
@@ -30,18 +31,28 @@ void replace_migrated_spells(Store& store, int slot) {
 }
 
 /// How a log names the type of a stored value.
-constexpr std::string_view kTypeNames[] = {"an int", "a flag", "a float", "a double", "a text"};
+constexpr std::string_view kTypeNames[] = {"an int", "a flag", "a float", "a double",
+                                           "a text", "a blob", "nothing"};
 static_assert(std::size(kTypeNames) == std::variant_size_v<StoreValue>);
 /// Of a text that a slot holds in place of a number, the log shows so many bytes at most.
 constexpr std::size_t kShownTextBytes = 40;
 
-/// "a text \"x\"" or "a double 1.5", for the log.
+/// "a text \"x\"", "a blob \"\\x01\"", "a double 1.5" or "nothing", for the log.
 std::string described(const StoreValue& stored) {
   const std::string_view type = kTypeNames[stored.index()];
-  if (const auto* text = std::get_if<std::string>(&stored)) {
-    return fmt::format("{} {:?}", type, text->substr(0, kShownTextBytes));
-  }
-  return std::visit([&](const auto& value) { return fmt::format("{} {}", type, value); }, stored);
+  return std::visit(
+      [&]<typename Value>(const Value& value) {
+        if constexpr (std::same_as<Value, std::string>) {
+          return fmt::format("{} {:?}", type, value.substr(0, kShownTextBytes));
+        } else if constexpr (std::same_as<Value, Blob>) {
+          return fmt::format("{} {:?}", type, value.bytes.substr(0, kShownTextBytes));
+        } else if constexpr (std::same_as<Value, Nothing>) {
+          return std::string(type);
+        } else {
+          return fmt::format("{} {}", type, value);
+        }
+      },
+      stored);
 }
 
 /// A damaged slot may count places beyond those that hold an item, which a bag has no gaps for.
@@ -115,6 +126,10 @@ std::optional<std::string> unplayable_value(const Store& store, int slot) {
                                kTypeNames[StoreValue(T{}).index()]);
           }
           if constexpr (Numeric<T>) {
+            // No rule of the game makes an infinity, nor a number that is none.
+            if (!std::isfinite(static_cast<double>(*value))) {
+              return fmt::format("{} = {}", copy.name(), *value);
+            }
             if (copy.range().outside != OutOfRange::kRefuse) return std::nullopt;
             if (copy.range().contains(static_cast<double>(*value))) return std::nullopt;
             return fmt::format("{} = {}", copy.name(), *value);

@@ -61,7 +61,9 @@ T Store::read(std::string_view name, T fallback) const {
   if (!stored) return fallback;
   return std::visit(
       [&]<typename Stored>(const Stored& value) -> T {
-        if constexpr (std::is_arithmetic_v<Stored> == std::is_arithmetic_v<T>) {
+        if constexpr (std::same_as<Stored, T>) {
+          return value;
+        } else if constexpr (std::is_arithmetic_v<Stored> && std::is_arithmetic_v<T>) {
           return static_cast<T>(value);
         } else {
           return fallback;

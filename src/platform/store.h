@@ -13,7 +13,20 @@
 
 namespace tarnwick {
 
-using StoreValue = std::variant<int, bool, float, double, std::string>;
+/// What a row holds that the game never writes, as SQLite held it: bytes (a blob) where a text or
+/// a number belongs, or nothing at all (SQL's NULL). Kept as found so that a check can name it;
+/// no key reads it as a value of its own type, and a store never writes it back.
+struct Blob {
+  std::string bytes;
+  friend bool operator==(const Blob&, const Blob&) = default;
+};
+struct Nothing {
+  friend bool operator==(Nothing, Nothing) = default;
+};
+
+/// The types that the game writes, in the order of the numbers stored beside them, then those
+/// that it only finds.
+using StoreValue = std::variant<int, bool, float, double, std::string, Blob, Nothing>;
 
 /// Values by name: the content of a store, or a group of changes to it.
 using StoreValues = std::map<std::string, StoreValue, std::less<>>;
@@ -43,7 +56,8 @@ class Store {
   ~Store();
 
   /// The key's value, or `fallback` if it was never written. Numbers of another type are
-  /// converted; a text is no number and a number no text. A stored number outside the key's range
+  /// converted; a text is no number and a number no text, and a blob or nothing is
+  /// neither. A stored number outside the key's range
   /// reads as the nearest end of it, and a text longer than its key allows as `fallback`, so that
   /// nothing that the disk holds makes the game count, allocate or wait beyond what its rules
   /// allow.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -24,7 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Stored beside each value, so the numbers must not change. They follow StoreValue's order.
-enum class Type { kInt = 0, kBool = 1, kFloat = 2, kDouble = 3, kText = 4 };
+enum class Type { kInt = 0, kBool = 1, kFloat = 2, kDouble = 3, kText = 4, kLast = kText };
+/// Of a type that the game does not know, written as a text, the log shows so many bytes at most.
+constexpr std::size_t kShownTypeBytes = 20;
 
 // The write-ahead log makes a flush one cheap append that a kill cannot tear. It is chosen only
 // once the file is known to be ours, since choosing it rewrites the file's header.
@@ -72,8 +75,8 @@ std::string text_in(sqlite3_stmt* row, int column) {
 }
 
 /// The value in a row's last column as SQLite holds it, whatever the row's type says: a whole
-/// number as an int if one holds it, any other number as a double, and anything else, nothing at
-/// all among it, as a text.
+/// number as an int if one holds it, any other number as a double, a text as a text, and a blob
+/// or nothing at all as what it is.
 StoreValue value_as_found(sqlite3_stmt* row) {
   switch (sqlite3_column_type(row, 2)) {
     case SQLITE_INTEGER: {
@@ -83,24 +86,44 @@ StoreValue value_as_found(sqlite3_stmt* row) {
     }
     case SQLITE_FLOAT:
       return sqlite3_column_double(row, 2);
-    default:
+    case SQLITE_TEXT:
       return text_in(row, 2);
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+      return Blob{bytes ? std::string(bytes, sqlite3_column_bytes(row, 2)) : std::string()};
+    }
+    default:
+      return Nothing{};
   }
 }
 
-/// A fraction's value; SQLite stores a number that is none (NaN) as nothing at all.
-double fraction_in(sqlite3_stmt* row) {
-  if (sqlite3_column_type(row, 2) == SQLITE_NULL) return std::numeric_limits<double>::quiet_NaN();
-  return sqlite3_column_double(row, 2);
+/// The type that a row names, if it is one that the game writes: a whole number of `Type`, as
+/// the game stores it. SQLite would read the text "1x" or the fraction 1.5 as 1.
+std::optional<Type> type_in(sqlite3_stmt* row) {
+  if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return std::nullopt;
+  const sqlite3_int64 number = sqlite3_column_int64(row, 1);
+  if (number < 0 || number > static_cast<sqlite3_int64>(Type::kLast)) return std::nullopt;
+  return static_cast<Type>(number);
+}
+
+/// How a log names the type that a row names, for one that the game does not write.
+std::string type_shown(sqlite3_stmt* row) {
+  switch (sqlite3_column_type(row, 1)) {
+    case SQLITE_INTEGER:
+      return std::to_string(sqlite3_column_int64(row, 1));
+    case SQLITE_NULL:
+      return "NULL";
+    default:
+      return fmt::format("{:?}", text_in(row, 1).substr(0, kShownTypeBytes));
+  }
 }
 
 /// The row's value in the type that it names, if it holds one; else as found, so that a value
 /// of another type than its key's is never taken for one of the key's own: SQLite would read the
-/// text "12abc" as the int 12, and "x" as 0. Null for a type that the game does not write.
-std::optional<StoreValue> value_in(sqlite3_stmt* row) {
+/// text "12abc" as the int 12, "x" as 0, and nothing at all as 0 or the empty text.
+StoreValue value_in(sqlite3_stmt* row, Type type) {
   const int held = sqlite3_column_type(row, 2);
-  const bool fraction = held == SQLITE_FLOAT || held == SQLITE_NULL;
-  switch (static_cast<Type>(sqlite3_column_int(row, 1))) {
+  switch (type) {
     case Type::kInt:
       // As found, a whole number that an int holds is one.
       return value_as_found(row);
@@ -112,21 +135,20 @@ std::optional<StoreValue> value_in(sqlite3_stmt* row) {
       break;
     case Type::kFloat:
       // Beyond a float's range, the end of it, which the key's range then holds as it holds any
-      // other float.
-      if (fraction) {
-        return static_cast<float>(std::clamp(fraction_in(row),
-                                             -double{std::numeric_limits<float>::max()},
+      // other float. An infinity stays one, which no key's range holds.
+      if (held == SQLITE_FLOAT) {
+        const double number = sqlite3_column_double(row, 2);
+        if (std::isinf(number)) return static_cast<float>(number);
+        return static_cast<float>(std::clamp(number, -double{std::numeric_limits<float>::max()},
                                              double{std::numeric_limits<float>::max()}));
       }
       break;
     case Type::kDouble:
-      if (fraction) return fraction_in(row);
+      if (held == SQLITE_FLOAT) return sqlite3_column_double(row, 2);
       break;
     case Type::kText:
       if (held == SQLITE_TEXT) return text_in(row, 2);
       break;
-    default:
-      return std::nullopt;
   }
   return value_as_found(row);
 }
@@ -362,9 +384,16 @@ class StoreFile final : public StoreDisk {
       // A row that no key names stays in the file, for the version of the game that wrote it.
       std::string name = text_in(rows.get(), 0);
       if (!catalogue.contains(name)) continue;
-      auto value = value_in(rows.get());
-      if (!value) return SQLITE_CORRUPT;
-      content.emplace(std::move(name), std::move(*value));
+      // A type that the game does not write is sound SQLite, and the store one that a later
+      // version may have written; it is read no further.
+      const auto type = type_in(rows.get());
+      if (!type) {
+        unknown =
+            fmt::format("its row {} has the type {}, which this version of the game does not write",
+                        name, type_shown(rows.get()));
+        return SQLITE_OK;
+      }
+      content.emplace(std::move(name), value_in(rows.get(), *type));
     }
     return code == SQLITE_DONE ? SQLITE_OK : code;
   }
@@ -376,9 +405,17 @@ class StoreFile final : public StoreDisk {
     const Statement put = prepare("INSERT OR REPLACE INTO store VALUES (?, ?, ?)");
     if (!put) return sqlite3_errcode(database_.get());
     for (const auto& [name, value] : changes) {
+      // Only what was found holds a blob or nothing, and the row that held it stays as it is.
+      if (static_cast<int>(value.index()) > static_cast<int>(Type::kLast)) continue;
       bind(put.get(), 1, name);
       bind(put.get(), 2, static_cast<int>(value.index()));
-      std::visit([&](const auto& content) { bind(put.get(), 3, content); }, value);
+      std::visit(
+          [&]<typename Value>(const Value& content) {
+            if constexpr (!std::same_as<Value, Blob> && !std::same_as<Value, Nothing>) {
+              bind(put.get(), 3, content);
+            }
+          },
+          value);
       if (const int code = sqlite3_step(put.get()); code != SQLITE_DONE) return code;
       sqlite3_reset(put.get());
     }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <tuple>
 
 #include "base/files.h"
 #include "core/backup_document.h"
@@ -211,6 +212,21 @@ TEST(SaveSlots, SummariesShowPlaceTimeAndTheLeadersLevel) {
   EXPECT_THAT(summarize_slot(store, 3, EveryEntry()),
               testing::FieldsAre("Watanoha Forest", "2021/01/03 09:05", "20"));
   EXPECT_THAT(summarize_slot(store, 1, EveryEntry()), testing::FieldsAre("No Save", "", ""));
+}
+
+TEST(SaveSlots, AValueThatTheGameCouldNotHaveSavedIsNamedAsItIsHeld) {
+  const std::tuple<std::string, StoreValue, std::string> cases[] = {
+      {"gold_save1", Blob{"\x01"}, R"(gold_save1 holds a blob "\x01", not an int)"},
+      {"start_pos_save1", std::string("x"), R"(start_pos_save1 holds a text "x", not an int)"},
+      {"pcmove_save1", Nothing{}, "pcmove_save1 holds nothing, not a float"},
+      {"pcmove_save1", std::numeric_limits<float>::infinity(), "pcmove_save1 = inf"},
+      {"gold_save1", 12, ""},
+  };
+  for (const auto& [copy, value, fault] : cases) {
+    Store store;
+    store.set_value(copy, value);
+    EXPECT_EQ(unplayable_value(store, 1).value_or(""), fault);
+  }
 }
 
 TEST(SaveSlots, TheMigrationRunsOnceAndOnlyAtTheTopLevel) {

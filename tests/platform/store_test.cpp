@@ -366,6 +366,18 @@ TEST(StoreFile, AStoreThatTheGameDoesNotKnowIsRefusedWithItsReasonAndLeftAsItIs)
        "holds more than 16064 rows, far beyond the 2008 keys of a game"},
       {by_sql("INSERT INTO store VALUES ('text', 4, printf('%.*c', 10000000, 'x'))"),
        "takes 9.6 MB with its log, far beyond the 8.3 MB that a game fills"},
+      // A row of a key that the game knows, of a type that it does not write.
+      {by_sql("INSERT OR REPLACE INTO store VALUES ('gold', 9, 12)"),
+       "its row gold has the type 9, which this version of the game does not write"},
+      {by_sql("INSERT OR REPLACE INTO store VALUES ('gold', -1, 12)"),
+       "its row gold has the type -1"},
+      {by_sql("INSERT INTO store VALUES ('text', 5, x'00')"), "its row text has the type 5"},
+      {by_sql("INSERT OR REPLACE INTO store VALUES ('gold', '0x', 12)"),
+       "its row gold has the type \"0x\""},
+      {by_sql("INSERT OR REPLACE INTO store VALUES ('gold', 0.5, 12)"),
+       "its row gold has the type \"0.5\""},
+      {by_sql("INSERT OR REPLACE INTO store VALUES ('gold', NULL, 12)"),
+       "its row gold has the type NULL"},
       {[](const std::filesystem::path& path) {
          std::filesystem::remove(path);
          ASSERT_EQ(mkfifo(path.c_str(), S_IRUSR | S_IWUSR), 0);
@@ -528,6 +540,8 @@ TEST(StoreFile, ReadsOnlyTheKeysOfTheCatalogueAndKeepsTheRestInTheFile) {
   const base::TemporaryFolder folder;
   ASSERT_TRUE(open_store(folder.path(), names())
                   ->disk->write({{"gold", 12}, {"stranger", 3}}, StoreDisk::Sync::kNow));
+  // Whatever type a row of a name that no key has may name.
+  by_sql("INSERT INTO store VALUES ('later', 9, x'00')")(folder.path() / "store.sqlite");
   {
     const auto opened = open_store(folder.path(), names());
     ASSERT_TRUE(opened);
@@ -538,21 +552,40 @@ TEST(StoreFile, ReadsOnlyTheKeysOfTheCatalogueAndKeepsTheRestInTheFile) {
   wider.emplace("stranger", kNumber);
   EXPECT_EQ(open_store(folder.path(), wider)->content,
             (StoreValues{{"gold", 13}, {"stranger", 3}}));
+  wider.emplace("later", kNumber);
+  EXPECT_THAT(open_store(folder.path(), wider).error().message,
+              HasSubstr("its row later has the type 9"));
 }
 
 TEST(StoreFile, ARowReadsInTheTypeThatItNamesOnlyWhenItHoldsOne) {
-  // Rows as another program may leave them: the type column (0 an int, 1 a flag, 2 a float, 4 a
-  // text), the value as SQL writes it, and what the store reads. SQLite itself would read the
-  // text "12abc" in an int's row as 12, and "x" as 0.
+  // Rows as another program may leave them: the type column (0 an int, 1 a flag, 2 a float, 3 a
+  // double, 4 a text), the value as SQL writes it, and what the store reads. SQLite itself would
+  // read the text "12abc" in an int's row as 12, "x" as 0, nothing at all (NULL) as 0, and a
+  // blob in a text's row as a text.
   const std::tuple<int, const char*, StoreValue> rows[] = {
-      {0, "'x'", "x"},     {0, "'12abc'", "12abc"},
-      {0, "' 12'", " 12"}, {0, "'1.5'", "1.5"},
-      {0, "1.5", 1.5},     {0, "4294967297", 4294967297.0},
-      {0, "NULL", ""},     {0, "-12", -12},
-      {1, "'yes'", "yes"}, {1, "7", 7},
-      {1, "1", true},      {2, "'fast'", "fast"},
-      {2, "3", 3},         {2, "1e300", std::numeric_limits<float>::max()},
-      {2, "0.25", 0.25F},  {4, "12", 12},
+      {0, "'x'", "x"},
+      {0, "'12abc'", "12abc"},
+      {0, "' 12'", " 12"},
+      {0, "'1.5'", "1.5"},
+      {0, "1.5", 1.5},
+      {0, "4294967297", 4294967297.0},
+      {0, "NULL", Nothing{}},
+      {0, "-12", -12},
+      {0, "x'01'", Blob{"\x01"}},
+      {4, "x'41'", Blob{"A"}},
+      {4, "NULL", Nothing{}},
+      {2, "NULL", Nothing{}},
+      {3, "NULL", Nothing{}},
+      {2, "9e999", std::numeric_limits<float>::infinity()},
+      {3, "-9e999", -std::numeric_limits<double>::infinity()},
+      {1, "'yes'", "yes"},
+      {1, "7", 7},
+      {1, "1", true},
+      {2, "'fast'", "fast"},
+      {2, "3", 3},
+      {2, "1e300", std::numeric_limits<float>::max()},
+      {2, "0.25", 0.25F},
+      {4, "12", 12},
   };
   const base::TemporaryFolder folder;
   std::string sql;
@@ -562,12 +595,21 @@ TEST(StoreFile, ARowReadsInTheTypeThatItNamesOnlyWhenItHoldsOne) {
   }
   ASSERT_TRUE(open_store(folder.path(), names()));
   by_sql(sql)(folder.path() / "store.sqlite");
-  const auto opened = open_store(folder.path(), names());
+  auto opened = open_store(folder.path(), names());
   ASSERT_TRUE(opened);
   for (size_t row = 0; row < std::size(rows); ++row) {
     const auto& [type, value, read] = rows[row];
     EXPECT_EQ(opened->content.at(fmt::format("key{}", row)), read) << type << " " << value;
   }
+  // What was found and never written stays as it is, even when it is given back.
+  ASSERT_TRUE(opened->disk->write({{"key0", Blob{"z"}}, {"key1", Nothing{}}, {"gold", 5}},
+                                  StoreDisk::Sync::kNow));
+  opened->disk.reset();
+  opened = open_store(folder.path(), names());
+  ASSERT_TRUE(opened);
+  EXPECT_EQ(opened->content.at("key0"), StoreValue("x"));
+  EXPECT_EQ(opened->content.at("key1"), StoreValue("12abc"));
+  EXPECT_EQ(opened->content.at("gold"), StoreValue(5));
 }
 
 /// What opening the store in `folder` says to a process that may not write to `read_only`.

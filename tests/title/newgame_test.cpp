@@ -302,6 +302,15 @@ TEST_F(NewgameTest, ASlotWithAValueOfAnotherTypeThanItsKeysIsRefusedWithAMessage
       {key::abi_get(3), 7, false},
       {key::pcmove, std::string("fast"), false},
       {key::pcmove, 0.15, false},
+      // What SQLite holds that the game never writes: nothing at all (as which SQLite stores a
+      // number that is none), a blob; and numbers that the game has not.
+      {key::pcmove, Nothing{}, false},
+      {key::amove, Nothing{}, false},
+      {key::gold, Blob{"\x01"}, false},
+      {key::start_pos, Blob{""}, false},
+      {key::pcmove, std::numeric_limits<float>::infinity(), false},
+      {key::amove, -std::numeric_limits<float>::infinity(), false},
+      {key::pcmove, std::nanf(""), false},
       // Values of the keys' own types are taken.
       {key::gold, 12, true},
       {key::abi_get(3), true, true},
@@ -317,7 +326,13 @@ TEST_F(NewgameTest, ASlotWithAValueOfAnotherTypeThanItsKeysIsRefusedWithAMessage
     EXPECT_EQ(player.labels("No Save").size(), 2U);
     player.push("save_btn.png", 2);
     player.wait(1);
-    EXPECT_EQ(*store.find(copy), value);
+    // The copy is kept as it was. A number that is none equals no number, not even itself.
+    const auto none = [](const StoreValue& held) {
+      const auto* number = std::get_if<float>(&held);
+      return number && std::isnan(*number);
+    };
+    const StoreValue& kept = *store.find(copy);
+    EXPECT_TRUE(kept == value || (none(kept) && none(value)));
     if (playable) {
       EXPECT_EQ(player.scene_id(), SceneId::kTown);
       EXPECT_EQ(value_of(store, live), value);
@@ -364,7 +379,7 @@ TEST_F(NewgameTest, AnAmountOutOfRangeLoadsAsTheNearestOneThatTheRulesAllow) {
 }
 
 TEST_F(NewgameTest, WalkingTimesOutOfRangeLoadIntoAMapWhereThePartyWalks) {
-  for (const float seconds : {2e9F, -1.0F, std::nanf("")}) {
+  for (const float seconds : {2e9F, -1.0F}) {
     save_and_restart(5, 3, 150);
     store.set_value("pcmove_save2", seconds);
     damage(player, "amove_save2", seconds);

@@ -19,6 +19,9 @@ Condition key_condition(Words& words, const Store& store) {
       return store.get(Key<Compared>(name, kAnyValue<Compared>)) == static_cast<Compared>(expected);
     } else if constexpr (std::same_as<Compared, std::string>) {
       return store.get(Key<Compared>(name, kAnyLength)) == expected;
+    } else if constexpr (std::same_as<Compared, Blob> || std::same_as<Compared, Nothing>) {
+      // A scenario writes no such value.
+      return false;
     } else {
       return store.get(Key<Compared>(name)) == static_cast<Compared>(expected);
     }
@@ -65,7 +68,14 @@ std::string describe_key(const Store& store, std::string_view name) {
   if (const auto* text = std::get_if<std::string>(value)) {
     return fmt::format("{} \"{}\"", name, base::replace_all(*text, "\n", "\\n"));
   }
-  return std::visit([&](const auto& number) { return fmt::format("{} {}", name, number); }, *value);
+  if (std::holds_alternative<Blob>(*value)) return fmt::format("{} holds a blob", name);
+  if (std::holds_alternative<Nothing>(*value)) return fmt::format("{} holds nothing", name);
+  return std::visit(
+      [&]<typename Value>(const Value& number) {
+        if constexpr (std::is_arithmetic_v<Value>) return fmt::format("{} {}", name, number);
+        return std::string();
+      },
+      *value);
 }
 
 }  // namespace drive

@@ -37,7 +37,8 @@ constexpr engine::Vec2 kFreeSpot{20, 1250};
 
 fuzz::Installation<drive::Player>& installation() { return fuzz::installation<drive::Player>(); }
 
-/// A value of the stored type that `kind` picks, or with kind 0 of the type of `like`.
+/// A value of the stored type that `kind` picks, or with kind 0 of the type of `like`, which is
+/// one that the game writes.
 StoreValue value_for(const StoreValue& like, unsigned kind, std::uint32_t bits) {
   const auto number = static_cast<std::int32_t>(bits);
   const auto fraction = std::bit_cast<float>(bits);
@@ -47,7 +48,15 @@ StoreValue value_for(const StoreValue& like, unsigned kind, std::uint32_t bits) 
     case 2:
       return static_cast<double>(fraction);
     case 3:
-      return std::to_string(number);
+      // What another program may leave in a row: a text, a blob or nothing at all.
+      switch (bits % 3) {
+        case 0:
+          return std::to_string(number);
+        case 1:
+          return Blob{std::to_string(number)};
+        default:
+          return Nothing{};
+      }
     default:
       return std::visit(
           [&]<typename T>(const T& /*type*/) -> StoreValue {
@@ -57,8 +66,11 @@ StoreValue value_for(const StoreValue& like, unsigned kind, std::uint32_t bits) 
               return (bits & 1) != 0;
             } else if constexpr (std::is_same_v<T, int>) {
               return number;
-            } else {
+            } else if constexpr (std::is_floating_point_v<T>) {
               return static_cast<T>(fraction);
+            } else {
+              // The game writes neither.
+              return T{};
             }
           },
           like);
