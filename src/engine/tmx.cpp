@@ -4,6 +4,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -168,33 +170,65 @@ bool read_tiles(pugi::xml_node data, Storage storage, TileSink& sink) {
   return inflate_into(packed, sink.room() * kBytesPerTile, bytes);
 }
 
-/// Whether `path` names a place inside `folder` once both are resolved: "..", links and an absolute
-/// path. Only names are looked up; no file is opened.
-bool lies_within(const fs::path& folder, const fs::path& path) {
-  std::error_code failed;
-  // A name below the folder with no link on the way lies within it, wherever the folder itself
-  // is: a look at each step tells, without resolving every folder above it for every tileset.
-  const fs::path below = path.lexically_relative(folder);
-  if (!below.empty() && below != "." && *below.begin() != "..") {
-    fs::path step = folder;
-    const bool linked = std::ranges::any_of(below, [&](const fs::path& part) {
-      step /= part;
-      return fs::is_symlink(fs::symlink_status(step, failed));
-    });
-    if (!linked) return true;
+/// Whether `picture`, a name made normal, lies below `folder` by its name alone: ".." above the
+/// folder and an absolute path elsewhere lead out of it. Links are not looked at, let alone
+/// resolved: those that the folder holds are the installation's own, and are followed as it laid
+/// them out (a folder of links, as a package manager's link farm or `cp -rs` makes it, plays).
+bool lies_within(const fs::path& folder, const fs::path& picture) {
+  fs::path base = folder.lexically_normal();
+  fs::path name = picture;
+  // Only an absolute path beside a relative folder needs the working folder to be compared.
+  if (base.is_absolute() != name.is_absolute()) {
+    std::error_code failed;
+    base = fs::absolute(base, failed).lexically_normal();
+    if (failed) return false;
+    name = fs::absolute(name, failed).lexically_normal();
+    if (failed) return false;
   }
-  const fs::path inside = fs::weakly_canonical(folder, failed);
-  if (failed) return false;
-  const fs::path resolved = fs::weakly_canonical(path, failed);
-  if (failed) return false;
-  const auto [in_folder, in_path] = std::ranges::mismatch(inside, resolved);
-  return in_folder == inside.end() && in_path != resolved.end();
+  const fs::path below = name.lexically_relative(base);
+  return !below.empty() && below != "." && *below.begin() != "..";
+}
+
+/// A number as Tiled writes those of a map: decimal digits alone, up to the largest int. A sign, a
+/// fraction, hex, blanks or letters after the digits make no number, so that a damaged file is
+/// refused rather than read as the number that its first digits would give.
+std::optional<int> whole_number(std::string_view text) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+/// The number that `node` gives as its attribute `name`, or `absent` where it gives none; or why
+/// there is none, in words that begin with `whose`, which names the node. Without `absent`, the
+/// attribute must be there.
+base::Result<int> number_of(pugi::xml_node node, const char* name, std::string_view whose,
+                            std::optional<int> absent = {}) {
+  const pugi::xml_attribute given = node.attribute(name);
+  if (!given) {
+    if (absent) return *absent;
+    return base::Error{fmt::format("{} gives no {}", whose, name)};
+  }
+  if (const auto number = whole_number(given.value())) return *number;
+  return base::Error{
+      fmt::format(R"({} gives {}="{}", which is no whole number)", whose, name, given.value())};
+}
+
+/// Whether a layer is shown, as Tiled writes it: 1 or 0, and shown where it does not say.
+std::optional<bool> visibility_of(pugi::xml_node layer) {
+  const pugi::xml_attribute given = layer.attribute("visible");
+  if (!given) return true;
+  const std::string_view value = given.value();
+  if (value == "1") return true;
+  if (value == "0") return false;
+  return std::nullopt;
 }
 
 /// Why the attributes of a map say that it is none that the game draws, or holds more than the
 /// bounds allow; nothing when they are sound.
-std::optional<std::string> size_fault(pugi::xml_node root, const TileMapData& map) {
-  const int tile_height = root.attribute("tileheight").as_int();
+std::optional<std::string> size_fault(pugi::xml_node root, const TileMapData& map,
+                                      int tile_height) {
   if (map.tile_size != kTileSize || tile_height != kTileSize) {
     return fmt::format("its tiles are {} × {} px, not {} × {}", map.tile_size, tile_height,
                        kTileSize, kTileSize);
@@ -208,6 +242,12 @@ std::optional<std::string> size_fault(pugi::xml_node root, const TileMapData& ma
   if (static_cast<size_t>(map.columns) * map.rows > kMostMapTiles) {
     return fmt::format("it has {} × {} tiles, more than the {} that a map may have", map.columns,
                        map.rows, kMostMapTiles);
+  }
+  // A group's layers would be neither counted here nor read below, and a wall layer in one would
+  // leave the map without walls: the game's own maps hold none.
+  if (const pugi::xml_node group = root.child("group")) {
+    return fmt::format(R"(it holds the group of layers "{}", which the game does not read)",
+                       group.attribute("name").value());
   }
   if (const auto layers = static_cast<size_t>(std::ranges::distance(root.children("layer")));
       layers > kMostMapLayers) {
@@ -223,11 +263,11 @@ std::optional<std::string> tileset_fault(pugi::xml_node tileset, const fs::path&
   if (tileset.attribute("source")) {
     return "a tileset is kept in a file of its own, which the game does not read";
   }
+  // A tileset that gives no size for its tiles has those of its map.
   for (const char* side : {"tilewidth", "tileheight"}) {
-    if (const pugi::xml_attribute given = tileset.attribute(side);
-        given && given.as_int() != kTileSize) {
-      return fmt::format("a tileset's tiles are not {} px", kTileSize);
-    }
+    const auto length = number_of(tileset, side, "a tileset", kTileSize);
+    if (!length) return length.error().message;
+    if (*length != kTileSize) return fmt::format("a tileset's tiles are not {} px", kTileSize);
   }
   if (!lies_within(folder, picture)) {
     return fmt::format("the picture {} of a tileset lies outside the folder of the maps",
@@ -300,10 +340,17 @@ base::Result<TileMapData> load_tmx(const std::string& path,
     return fail(parsed.description());
   }
   const pugi::xml_node root = document.child("map");
-  TileMapData map{.columns = root.attribute("width").as_int(),
-                  .rows = root.attribute("height").as_int(),
-                  .tile_size = root.attribute("tilewidth").as_int()};
-  if (const auto fault = size_fault(root, map)) return fail(*fault);
+  // Every map gives its size in tiles and the size of its tiles.
+  constexpr std::array<const char*, 4> kHeader{"width", "height", "tilewidth", "tileheight"};
+  std::array<int, kHeader.size()> header{};
+  for (size_t each = 0; each < kHeader.size(); ++each) {
+    const auto number = number_of(root, kHeader[each], "the map");
+    if (!number) return fail(number.error().message);
+    header[each] = *number;
+  }
+  const auto [columns, rows, tile_width, tile_height] = header;
+  TileMapData map{.columns = columns, .rows = rows, .tile_size = tile_width};
+  if (const auto fault = size_fault(root, map, tile_height)) return fail(*fault);
   fs::path folder = fs::path(path).parent_path();
   if (folder.empty()) folder = ".";
   for (const pugi::xml_node tileset : root.children("tileset")) {
@@ -312,9 +359,13 @@ base::Result<TileMapData> load_tmx(const std::string& path,
     if (const auto fault = tileset_fault(tileset, folder, picture)) {
       return fail(*fault);
     }
-    const int columns = image.attribute("width").as_int() / map.tile_size;
-    if (columns <= 0) return fail("a tileset has no picture");
-    map.tilesets.push_back({tileset.attribute("firstgid").as_uint(1), columns, picture});
+    const auto first_id = number_of(tileset, "firstgid", "a tileset", 1);
+    if (!first_id) return fail(first_id.error().message);
+    const auto picture_width = number_of(image, "width", "a tileset's picture");
+    if (!picture_width) return fail(picture_width.error().message);
+    const int picture_columns = *picture_width / map.tile_size;
+    if (picture_columns <= 0) return fail("a tileset has no picture");
+    map.tilesets.push_back({static_cast<TileId>(*first_id), picture_columns, picture});
   }
   const size_t count = static_cast<size_t>(map.columns) * map.rows;
   for (const pugi::xml_node layer : root.children("layer")) {
@@ -328,6 +379,11 @@ base::Result<TileMapData> load_tmx(const std::string& path,
           data.attribute("encoding").value(),
           compression ? fmt::format(R"( compressed by "{}")", compression.value()) : ""));
     }
+    const auto visible = visibility_of(layer);
+    if (!visible) {
+      return fail(fmt::format(R"(the layer "{}" gives visible="{}", which is neither 0 nor 1)",
+                              name, layer.attribute("visible").value()));
+    }
     // Every layer is read, so that reading one alone refuses the files that reading them all does;
     // only the tiles of those asked for are kept.
     const bool kept = !only_layer || name == *only_layer;
@@ -336,10 +392,7 @@ base::Result<TileMapData> load_tmx(const std::string& path,
     if (!data || !read_tiles(data, *storage, sink) || !sink.full()) {
       return fail(fmt::format("the layer \"{}\" is damaged", name));
     }
-    if (kept) {
-      map.layers.push_back(
-          {std::string(name), layer.attribute("visible").as_bool(true), std::move(tiles)});
-    }
+    if (kept) map.layers.push_back({std::string(name), *visible, std::move(tiles)});
   }
   return map;
 }

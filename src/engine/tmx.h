@@ -99,10 +99,17 @@ class TileMask {
 /// refuses every file that the whole read refuses. A map without that layer comes back with its
 /// size and no layer, so that every tile of it is empty there.
 ///
-/// Refused as damaged: tiles of any size but `kTileSize`, data stored in any other way, a
-/// tileset in a file of its own or whose picture lies outside the map's folder (once "..", links
-/// and absolute paths are resolved), and a map beyond the bounds above, which are tested on the
-/// file's size and the map's attributes before any layer is decoded.
+/// Every number taken from the file's attributes is decimal digits alone: the map's width, height,
+/// tilewidth and tileheight, which it must give; a tileset's firstgid (1 where it gives none) and
+/// tilewidth and tileheight (its map's where it gives none); its picture's width, which it must
+/// give. A layer's `visible` is 0 or 1, and 1 where it is not given.
+///
+/// Refused as damaged: a number written otherwise, tiles of any size but `kTileSize`, data stored
+/// in any other way, a group of layers, a tileset in a file of its own or whose picture is named
+/// outside the map's folder (by ".." above it or an absolute path elsewhere; links are not
+/// resolved, so a folder of links to pictures elsewhere is read as it is laid out), and a map
+/// beyond the bounds above, which are tested on the file's size and the map's attributes before
+/// any layer is decoded.
 base::Result<TileMapData> load_tmx(const std::string& path,
                                    std::optional<std::string_view> only_layer = {});
 

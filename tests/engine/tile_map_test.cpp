@@ -42,6 +42,10 @@ TEST(TileMapFile, ReadingTheWallsAloneRefusesWhatReadingTheWholeMapRefuses) {
   struct Case {
     std::string file;
     bool sound;
+    /// What the refusal says, where a row asks.
+    std::string_view refusal = {};
+    /// Where a sound map's picture is opened, in the folder of the maps.
+    std::string_view picture = "tiles.png";
   };
   // The base64 digits hold the tiles 1, 0, 2, 1 as four bytes each, or one tile fewer or more,
   // bare or in a zlib stream.
@@ -86,12 +90,42 @@ TEST(TileMapFile, ReadingTheWallsAloneRefusesWhatReadingTheWholeMapRefuses) {
       {replaced(kSoundMap, R"(tileheight="48")", R"(tileheight="96")"), false},
       {replaced(kSoundMap, R"( tileheight="48")", ""), false},
       {replaced(kSoundMap, R"(firstgid="1")", R"(firstgid="1" tilewidth="32")"), false},
+      {replaced(kSoundMap, R"(firstgid="1")", R"(firstgid="1" tileheight="32")"), false},
+      {replaced(kSoundMap, R"(firstgid="1")", R"(firstgid="1" tilewidth="48" tileheight="48")"),
+       true},
+      // Numbers are decimal digits alone, never the number that their first digits make.
+      {replaced(kSoundMap, R"(tilewidth="48")", R"(tilewidth="48.5")"), false,
+       R"(the map gives tilewidth="48.5", which is no whole number)"},
+      {replaced(kSoundMap, R"(tilewidth="48")", R"(tilewidth="0x30")"), false, "0x30"},
+      {replaced(kSoundMap, R"(width="2")", R"(width="2abc")"), false, "2abc"},
+      {replaced(kSoundMap, R"(height="2")", R"(height=" 2")"), false, "height"},
+      {replaced(kSoundMap, R"(height="2")", R"(height="+2")"), false, "height"},
+      {replaced(kSoundMap, R"(height="2")", R"(height="99999999999")"), false, "height"},
+      {replaced(kSoundMap, R"(firstgid="1")", R"(firstgid="1x")"), false, "firstgid"},
+      {replaced(kSoundMap, R"(firstgid="1")", R"(firstgid="1" tileheight="48.0")"), false,
+       "tileheight"},
+      {replaced(kSoundMap, R"(width="96")", R"(width="96px")"), false, "96px"},
+      {replaced(kSoundMap, R"( width="96")", ""), false, "picture gives no width"},
+      {replaced(kSoundMap, R"(firstgid="1")", ""), true},
+      {replaced(kSoundMap, "<layer ", R"(<layer visible="0" )"), true},
+      {replaced(kSoundMap, "<layer ", R"(<layer visible="yes" )"), false, "visible"},
+      // A group of layers, which the game does not read: its walls would be lost.
+      {replaced(replaced(kSoundMap, R"(<layer name="meta">)",
+                         R"(<group name="walls"><layer name="meta">)"),
+                "</map>", "</group></map>"),
+       false, R"(the group of layers "walls")"},
+      {replaced(kSoundMap, "</map>", R"(<group name="empty"/></map>)"), false, "group"},
       // A tileset's picture: in the folder of the maps however it is named, and nowhere else.
       {replaced(kSoundMap, kPicture, R"(source="./more/../tiles.png")"), true},
-      {replaced(kSoundMap, kPicture, R"(source="inside/tiles.png")"), true},
+      {replaced(kSoundMap, kPicture, R"(source="inside/tiles.png")"), true, {}, "inside/tiles.png"},
       {replaced(kSoundMap, kPicture, R"(source="../tiles.png")"), false},
       {replaced(kSoundMap, kPicture, R"(source="/maps/tiles.png")"), false},
-      {replaced(kSoundMap, kPicture, R"(source="outside/tiles.png")"), false},
+      // Links that the folder holds are its own, wherever they lead.
+      {replaced(kSoundMap, kPicture, R"(source="outside/tiles.png")"),
+       true,
+       {},
+       "outside/tiles.png"},
+      {replaced(kSoundMap, kPicture, R"(source="outside/../tiles.png")"), true},
       // A wall layer that is there but damaged.
       {replaced(kSoundMap, "0,1,0,0", "0,1,0"), false},
   };
@@ -107,17 +141,22 @@ TEST(TileMapFile, ReadingTheWallsAloneRefusesWhatReadingTheWholeMapRefuses) {
     ASSERT_TRUE(base::write_file(path, each.file));
     const auto whole = load_tmx(path);
     const auto walls = load_tmx(path, "meta");
-    ASSERT_EQ(static_cast<bool>(whole), each.sound) << each.file;
-    ASSERT_EQ(static_cast<bool>(walls), each.sound) << each.file;
+    EXPECT_EQ(static_cast<bool>(whole), each.sound) << each.file;
+    EXPECT_EQ(static_cast<bool>(walls), each.sound) << each.file;
+    // On to the next row, so that every row that fails is reported.
+    if (static_cast<bool>(whole) != each.sound || static_cast<bool>(walls) != each.sound) continue;
     Assets assets(folder.path(), [] { return "en"; });
     EXPECT_EQ(assets.tile_map(name)->empty(), !each.sound) << each.file;
     const TileMask& mask = assets.tile_mask(name, "meta");
     EXPECT_EQ(mask.empty(), !each.sound) << each.file;
     if (!each.sound) {
       EXPECT_EQ(whole.error().message, walls.error().message);
+      EXPECT_THAT(whole.error().message, testing::HasSubstr(each.refusal));
       continue;
     }
     EXPECT_EQ(whole->layer("ground")->tiles, (std::vector<TileId>{1, 0, 2, 1})) << each.file;
+    ASSERT_EQ(whole->tilesets.size(), 1U);
+    EXPECT_EQ(whole->tilesets[0].picture_path, (folder.path() / "maps" / each.picture).string());
     ASSERT_EQ(walls->layers.size(), 1U);
     EXPECT_EQ(walls->layers[0].tiles, (std::vector<TileId>{0, 1, 0, 0}));
     EXPECT_TRUE(mask.blocks({72, 72}));

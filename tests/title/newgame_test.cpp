@@ -407,11 +407,20 @@ namespace fs = std::filesystem;
 /// Where the build keeps the maps it baked.
 fs::path baked_maps() { return base::program_folder() / "assets/maps"; }
 
+/// How an installation's folder of maps holds the files that the build baked.
+enum class Sharing {
+  /// Files of its own, as a copy of the folder has them.
+  kFiles,
+  /// Links to the baked files, as a link farm or `cp -rs` lays them out.
+  kLinks,
+};
+
 /// The baked assets with one map taken out, or in other bytes, as a damaged installation has them.
-/// Its folder of maps is its own, as an installation's is: its files are no links that lead out.
 class AlteredInstallation {
  public:
-  AlteredInstallation(const std::string& map, const std::optional<std::string>& bytes) {
+  AlteredInstallation(const std::string& map, const std::optional<std::string>& bytes,
+                      Sharing sharing = Sharing::kFiles)
+      : sharing_(sharing) {
     const fs::path baked = base::program_folder() / "assets";
     for (const fs::directory_entry& entry : fs::directory_iterator(baked)) {
       if (entry.path().filename() != "maps") {
@@ -427,17 +436,23 @@ class AlteredInstallation {
     }
   }
 
+  /// The baked assets as they are, shared so.
+  explicit AlteredInstallation(Sharing sharing) : AlteredInstallation({}, std::nullopt, sharing) {}
+
   [[nodiscard]] std::string path() const { return folder_.path().string(); }
 
  private:
-  /// The same file under another name in the folder of maps, or a copy where the two folders lie
-  /// on different disks.
+  /// The same file under another name in the folder of maps (or a copy where the two folders lie
+  /// on different disks), or a link to it.
   void share(const fs::path& baked, const fs::path& name) const {
+    const fs::path shared = folder_.path() / "maps" / name;
+    if (sharing_ == Sharing::kLinks) return fs::create_symlink(baked, shared);
     std::error_code failed;
-    fs::create_hard_link(baked, folder_.path() / "maps" / name, failed);
-    if (failed) fs::copy_file(baked, folder_.path() / "maps" / name);
+    fs::create_hard_link(baked, shared, failed);
+    if (failed) fs::copy_file(baked, shared);
   }
 
+  Sharing sharing_;
   base::TemporaryFolder folder_;
 };
 
@@ -477,6 +492,14 @@ std::string without_layer(std::string map, std::string_view layer) {
   return map.erase(start, map.find(kEnd, start) + kEnd.size() - start);
 }
 
+/// `map` with its layer `layer` put in a group of layers, as a tile editor saves it.
+std::string in_group(std::string map, std::string_view layer) {
+  const size_t start = map.rfind("<layer", map.find(fmt::format(R"(name="{}")", layer)));
+  const std::string_view kEnd = "</layer>";
+  map.insert(map.find(kEnd, start) + kEnd.size(), "</group>");
+  return map.insert(start, R"(<group name="walls">)");
+}
+
 TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPlay) {
   const std::string map(kFishHarborMap);
   const std::string sound = *base::read_file(baked_maps() / map);
@@ -507,6 +530,8 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
        replaced(sound, R"(source="marks.png")",
                 fmt::format(R"(source="{}")", (baked_maps() / "marks.png").string()))},
       {"more layers than a map may have", extra_layers},
+      // As a tile editor saves a layer put in a group: the walls would be lost.
+      {"the wall layer in a group", in_group(sound, kWallLayer)},
   };
   for (const auto& [what, bytes] : damaged) {
     SCOPED_TRACE(what);
@@ -573,6 +598,32 @@ TEST(MapFiles, OnAMapWithoutAWallLayerASlotContinuesAndNothingBlocksAStep) {
   EXPECT_EQ(player.leader(), kFishHarbor.tile);
   player.step(Direction::kRight, 2);
   EXPECT_EQ(player.leader(), wall);
+  EXPECT_TRUE(restore_backup_document(player.store, backup, player.game().router));
+}
+
+TEST(MapFiles, AnInstallationWhoseMapsAreLinksToFilesElsewhereContinuesASlotAndPlays) {
+  // One step to the right of the quay's tile is free, and the next is a wall.
+  const MapPoint free = stepped(kFishHarbor.tile, Direction::kRight, 1);
+  const auto walls = engine::load_tmx((baked_maps() / kFishHarborMap).string(), kWallLayer);
+  ASSERT_TRUE(walls);
+  ASSERT_FALSE(walls->blocks(kWallLayer, to_vec(free)));
+  ASSERT_TRUE(walls->blocks(kWallLayer, to_vec(stepped(free, Direction::kRight, 1))));
+  const AlteredInstallation installation(Sharing::kLinks);
+  ASSERT_TRUE(fs::is_symlink(fs::path(installation.path()) / "maps" / kFishHarborMap));
+  drive::Player player(1, {}, installation.path());
+  player.new_game();
+  player.store.set(key::story_flg, 5);
+  save_at(player, 1, kFishHarbor);
+  const std::string backup = write_backup_document(player.store, 1);
+  launch_to_title(player);
+  player.push("title_continue.png");
+  EXPECT_EQ(player.labels("No Save").size(), 2U);
+  player.push("save_btn.png", 1);
+  ASSERT_TRUE(player.wait_until([&] { return player.can_walk(); }, 5));
+  EXPECT_TRUE(player.device.alerts.empty());
+  // The walls are read: the second step is refused.
+  player.step(Direction::kRight, 2);
+  EXPECT_EQ(player.leader(), free);
   EXPECT_TRUE(restore_backup_document(player.store, backup, player.game().router));
 }
 

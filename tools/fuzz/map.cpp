@@ -28,8 +28,13 @@ bool sound(const engine::TileMapData& map, const fs::path& folder) {
   for (const engine::TileLayer& layer : map.layers) {
     if (layer.tiles.size() != tiles) return false;
   }
+  // By name alone, as the reader tells it: a picture is named below the folder. Nothing here may
+  // throw or look at the disk, where a name that the reader rightly takes can be too long for it.
   for (const engine::Tileset& tileset : map.tilesets) {
-    if (!fs::weakly_canonical(tileset.picture_path).string().starts_with(folder.string() + "/")) {
+    const fs::path picture(tileset.picture_path);
+    const fs::path below = picture.lexically_relative(folder);
+    if (picture != picture.lexically_normal() || below.empty() || below == "." ||
+        *below.begin() == "..") {
       return false;
     }
   }
