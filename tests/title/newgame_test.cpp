@@ -575,6 +575,29 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
   }
 }
 
+/// Saves a game on the quay of Fish Harbor, continues it in `installation`, which must take it
+/// with no alert and restore its backup, and takes two steps to the right: where they end.
+MapPoint two_steps_right_of_the_quay(const AlteredInstallation& installation) {
+  drive::Player player(1, {}, installation.path());
+  player.new_game();
+  player.store.set(key::story_flg, 5);
+  save_at(player, 1, kFishHarbor);
+  const std::string backup = write_backup_document(player.store, 1);
+  launch_to_title(player);
+  player.push("title_continue.png");
+  EXPECT_EQ(player.labels("No Save").size(), 2U);
+  player.push("save_btn.png", 1);
+  if (!player.wait_until([&] { return player.can_walk(); }, 5)) {
+    ADD_FAILURE() << "the slot did not continue";
+    return {};
+  }
+  EXPECT_TRUE(player.device.alerts.empty());
+  EXPECT_EQ(player.leader(), kFishHarbor.tile);
+  player.step(Direction::kRight, 2);
+  EXPECT_TRUE(restore_backup_document(player.store, backup, player.game().router));
+  return player.leader();
+}
+
 TEST(MapFiles, OnAMapWithoutAWallLayerASlotContinuesAndNothingBlocksAStep) {
   const std::string map(kFishHarborMap);
   // Two steps to the right of the quay's tile, the second onto a wall of the map as the game has
@@ -585,20 +608,7 @@ TEST(MapFiles, OnAMapWithoutAWallLayerASlotContinuesAndNothingBlocksAStep) {
   ASSERT_TRUE(walls->blocks(kWallLayer, to_vec(wall)));
   const AlteredInstallation installation(
       map, without_layer(*base::read_file(baked_maps() / map), kWallLayer));
-  drive::Player player(1, {}, installation.path());
-  player.new_game();
-  player.store.set(key::story_flg, 5);
-  save_at(player, 1, kFishHarbor);
-  const std::string backup = write_backup_document(player.store, 1);
-  launch_to_title(player);
-  player.push("title_continue.png");
-  player.push("save_btn.png", 1);
-  ASSERT_TRUE(player.wait_until([&] { return player.can_walk(); }, 5));
-  EXPECT_TRUE(player.device.alerts.empty());
-  EXPECT_EQ(player.leader(), kFishHarbor.tile);
-  player.step(Direction::kRight, 2);
-  EXPECT_EQ(player.leader(), wall);
-  EXPECT_TRUE(restore_backup_document(player.store, backup, player.game().router));
+  EXPECT_EQ(two_steps_right_of_the_quay(installation), wall);
 }
 
 TEST(MapFiles, AnInstallationWhoseMapsAreLinksToFilesElsewhereContinuesASlotAndPlays) {
@@ -610,21 +620,8 @@ TEST(MapFiles, AnInstallationWhoseMapsAreLinksToFilesElsewhereContinuesASlotAndP
   ASSERT_TRUE(walls->blocks(kWallLayer, to_vec(stepped(free, Direction::kRight, 1))));
   const AlteredInstallation installation(Sharing::kLinks);
   ASSERT_TRUE(fs::is_symlink(fs::path(installation.path()) / "maps" / kFishHarborMap));
-  drive::Player player(1, {}, installation.path());
-  player.new_game();
-  player.store.set(key::story_flg, 5);
-  save_at(player, 1, kFishHarbor);
-  const std::string backup = write_backup_document(player.store, 1);
-  launch_to_title(player);
-  player.push("title_continue.png");
-  EXPECT_EQ(player.labels("No Save").size(), 2U);
-  player.push("save_btn.png", 1);
-  ASSERT_TRUE(player.wait_until([&] { return player.can_walk(); }, 5));
-  EXPECT_TRUE(player.device.alerts.empty());
   // The walls are read: the second step is refused.
-  player.step(Direction::kRight, 2);
-  EXPECT_EQ(player.leader(), free);
-  EXPECT_TRUE(restore_backup_document(player.store, backup, player.game().router));
+  EXPECT_EQ(two_steps_right_of_the_quay(installation), free);
 }
 
 TEST(DamagedInstallation, AMapLostAfterTheSlotsWereListedIsTheGamesFaultAsTheSlotLoads) {
