@@ -65,15 +65,17 @@ Condition read_condition(Words& words, Player& player) {
 std::string describe_key(const Store& store, std::string_view name) {
   const StoreValue* value = store.find(name);
   if (!value) return fmt::format("{} is not set", name);
-  if (const auto* text = std::get_if<std::string>(value)) {
-    return fmt::format("{} \"{}\"", name, base::replace_all(*text, "\n", "\\n"));
-  }
-  if (std::holds_alternative<Blob>(*value)) return fmt::format("{} holds a blob", name);
-  if (std::holds_alternative<Nothing>(*value)) return fmt::format("{} holds nothing", name);
   return std::visit(
-      [&]<typename Value>(const Value& number) {
-        if constexpr (std::is_arithmetic_v<Value>) return fmt::format("{} {}", name, number);
-        return std::string();
+      [&]<typename Value>(const Value& held) {
+        if constexpr (std::same_as<Value, std::string>) {
+          return fmt::format("{} \"{}\"", name, base::replace_all(held, "\n", "\\n"));
+        } else if constexpr (std::same_as<Value, Blob>) {
+          return fmt::format("{} holds a blob", name);
+        } else if constexpr (std::same_as<Value, Nothing>) {
+          return fmt::format("{} holds nothing", name);
+        } else {
+          return fmt::format("{} {}", name, held);
+        }
       },
       *value);
 }
