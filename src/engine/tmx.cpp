@@ -254,6 +254,17 @@ std::optional<std::string> size_fault(pugi::xml_node root, const TileMapData& ma
     return fmt::format("it has {} layers, more than the {} that a map may have", layers,
                        kMostMapLayers);
   }
+  // The game looks a layer up by its name and would find only the first of two, so that walls in
+  // the second would block nothing.
+  const auto layers = root.children("layer");
+  for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
+    const std::string_view name = layer->attribute("name").value();
+    if (std::any_of(std::next(layer), layers.end(), [&](pugi::xml_node later) {
+          return name == later.attribute("name").value();
+        })) {
+      return fmt::format(R"(it holds two layers named "{}")", name);
+    }
+  }
   return std::nullopt;
 }
 

@@ -115,6 +115,13 @@ TEST(TileMapFile, ReadingTheWallsAloneRefusesWhatReadingTheWholeMapRefuses) {
                 "</map>", "</group></map>"),
        false, R"(the group of layers "walls")"},
       {replaced(kSoundMap, "</map>", R"(<group name="empty"/></map>)"), false, "group"},
+      // Two layers of one name, of which the game would look up only the first.
+      {replaced(kSoundMap, "</map>",
+                R"(<layer name="meta"><data encoding="csv">0,0,1,0</data></layer></map>)"),
+       false, R"(it holds two layers named "meta")"},
+      {replaced(kSoundMap, "<layer ",
+                R"(<layer name="ground"><data encoding="csv">1,1,1,1</data></layer><layer )"),
+       false, R"(two layers named "ground")"},
       // A tileset's picture: in the folder of the maps however it is named, and nowhere else.
       {replaced(kSoundMap, kPicture, R"(source="./more/../tiles.png")"), true},
       {replaced(kSoundMap, kPicture, R"(source="inside/tiles.png")"), true, {}, "inside/tiles.png"},
@@ -200,7 +207,10 @@ std::string map_of_size(int columns, int rows, size_t layers, bool packed = fals
   const std::string layer = packed ? base64(tiles, "zlib") : csv(tiles);
   std::string text =
       fmt::format(R"(<map width="{}" height="{}" tilewidth="48" tileheight="48">)", columns, rows);
-  for (size_t each = 0; each < layers; ++each) text += layer;
+  // Each layer of a name of its own, as a map must have.
+  for (size_t each = 0; each < layers; ++each) {
+    text += replaced(layer, R"(name="ground")", fmt::format(R"(name="layer{}")", each));
+  }
   return text + "</map>";
 }
 

@@ -121,6 +121,14 @@ std::string in_group(std::string map, std::string_view layer) {
   return map.insert(start, R"(<group name="walls">)");
 }
 
+/// `map` with an empty layer named `layer` before its own, which then holds what it held.
+std::string under_an_empty_layer(std::string map, std::string_view layer, size_t tiles) {
+  const size_t start = map.rfind("<layer", map.find(fmt::format(R"(name="{}")", layer)));
+  return map.insert(start, fmt::format(R"(<layer name="{}"><data encoding="base64" )"
+                                       R"(compression="zlib">{}</data></layer>)",
+                                       layer, packed_empty_tiles(tiles)));
+}
+
 TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPlay) {
   const std::string map(kFishHarborMap);
   const std::string sound = *base::read_file(baked_maps() / map);
@@ -153,6 +161,9 @@ TEST(DamagedInstallation, AMapThatCannotBeReadIsTheGamesFaultFromTheSlotsAndInPl
       {"more layers than a map may have", extra_layers},
       // As a tile editor saves a layer put in a group: the walls would be lost.
       {"the wall layer in a group", in_group(sound, kWallLayer)},
+      // Only the first of two layers of one name would be looked up, and it blocks nothing.
+      {"the walls in a second wall layer",
+       under_an_empty_layer(sound, kWallLayer, static_cast<size_t>(size->columns) * size->rows)},
   };
   for (const auto& [what, bytes] : damaged) {
     SCOPED_TRACE(what);

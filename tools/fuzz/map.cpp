@@ -1,6 +1,8 @@
 // Reads map files made of the input, whole and for their walls alone. Both reads must take or
 // refuse the same files; a map that is taken keeps to the bounds of the reader, holds a tile for
-// each place of each layer, and draws its tilesets from pictures in its own folder.
+// each place of each layer, names each layer once, and draws its tilesets from pictures in its own
+// folder.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -25,8 +27,13 @@ bool sound(const engine::TileMapData& map, const fs::path& folder) {
       tiles > engine::kMostMapTiles || map.layers.size() > engine::kMostMapLayers) {
     return false;
   }
-  for (const engine::TileLayer& layer : map.layers) {
-    if (layer.tiles.size() != tiles) return false;
+  for (auto layer = map.layers.begin(); layer != map.layers.end(); ++layer) {
+    if (layer->tiles.size() != tiles) return false;
+    // A name is looked up, so that it must name one layer alone.
+    if (std::any_of(std::next(layer), map.layers.end(),
+                    [&](const engine::TileLayer& later) { return later.name == layer->name; })) {
+      return false;
+    }
   }
   // By name alone, as the reader tells it: a picture is named below the folder. Nothing here may
   // throw or look at the disk, where a name that the reader rightly takes can be too long for it.
