@@ -92,18 +92,6 @@ MapEvent parse_event(const Row& row) {
   return {parse_map_row(row), tiles(row), row.integer("conversation"), row.integer("last_page")};
 }
 
-MapTables read_tables(MapKind kind) {
-  const auto read = [kind](std::string_view table, auto parse) {
-    const std::string name = fmt::format("{}{}.tsv", data_folder(kind), table);
-    using Rows = decltype(base::read_table(name, parse));
-    return base::find_data_file(name) ? base::read_table(name, parse) : Rows{};
-  };
-  return {read("entries", parse_entry), read("layouts", parse_layout),
-          read("people", parse_person), read("actors", parse_actor),
-          read("chests", parse_chest),  read("talk_targets", parse_target),
-          read("exits", parse_exit),    read("events", parse_event)};
-}
-
 template <typename Rows, typename Test>
 auto first_row(Rows&& rows, Test test) {
   const auto found = std::ranges::find_if(rows, test);
@@ -166,10 +154,24 @@ std::string_view data_folder(MapKind kind) {
   return kind == MapKind::kDungeon ? "dungeons/" : "field/";
 }
 
+MapTables read_map_tables(MapKind kind, const DataFinder& find) {
+  const auto read = [&](std::string_view table, auto parse) {
+    std::vector<std::invoke_result_t<decltype(parse), const Row&>> rows;
+    const base::DataFile* file = find(fmt::format("{}{}.tsv", data_folder(kind), table));
+    if (file == nullptr) return rows;
+    for (const Row& row : base::Table(*file)) rows.push_back(parse(row));
+    return rows;
+  };
+  return {read("entries", parse_entry), read("layouts", parse_layout),
+          read("people", parse_person), read("actors", parse_actor),
+          read("chests", parse_chest),  read("talk_targets", parse_target),
+          read("exits", parse_exit),    read("events", parse_event)};
+}
+
 const MapTables& map_tables(MapKind kind) {
-  static const MapTables towns = read_tables(MapKind::kTown);
-  static const MapTables dungeons = read_tables(MapKind::kDungeon);
-  static const MapTables field = read_tables(MapKind::kField);
+  static const MapTables towns = read_map_tables(MapKind::kTown, base::find_data_file);
+  static const MapTables dungeons = read_map_tables(MapKind::kDungeon, base::find_data_file);
+  static const MapTables field = read_map_tables(MapKind::kField, base::find_data_file);
   if (kind == MapKind::kTown) return towns;
   return kind == MapKind::kDungeon ? dungeons : field;
 }

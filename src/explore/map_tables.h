@@ -2,6 +2,7 @@
 // Nothing here needs a scene. docs/content/map-tables.md tells how to change them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -154,7 +155,14 @@ struct MapTables {
 /// "towns/", "dungeons/" or "field/".
 [[nodiscard]] std::string_view data_folder(MapKind kind);
 
-/// Read when first asked for. A kind that has no use for a table may leave its file out.
+/// The file of a name below data/, such as "towns/people.tsv", or null.
+using DataFinder = std::function<const base::DataFile*(std::string_view name)>;
+
+/// The tables of `kind` from the files that `find` gives. A kind that has no use for a table may
+/// leave its file out.
+[[nodiscard]] MapTables read_map_tables(MapKind kind, const DataFinder& find);
+
+/// The embedded tables, read when first asked for.
 [[nodiscard]] const MapTables& map_tables(MapKind kind);
 
 /// The rows that hold now, in table order.

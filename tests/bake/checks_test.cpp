@@ -4,8 +4,10 @@
 #include <algorithm>
 
 #include "bake/checks/checks.h"
+#include "bake/checks/dungeons.h"
 #include "bake/pictures/bake_pictures.h"
 #include "base/files.h"
+#include "support/table_rows.h"
 
 namespace bake {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 /// The checks of the pictures, run over baked pictures that are missing or of the wrong size.
 class PictureChecks : public testing::Test {
@@ -95,6 +98,44 @@ TEST_F(PictureChecks, NameEveryKindOfPictureOfTheWrongSize) {
   EXPECT_FALSE(std::ranges::any_of(check_pictures(), [](const std::string& problem) {
     return problem.find(" pc1_2.png ") != std::string::npos;
   }));
+}
+
+TEST(ChestNumbers, AreAllSavedWhereSomethingOpensThem) {
+  // Map 1 saves chests 1 to 24, maps 2 and 3 none; hidden items share the chests' numbers.
+  const tarnwick::TableRows rows({
+      {"towns/chests.tsv", R"(map area when number x y
+1 1 - 24 504 960
+1 1 - 25 552 960
+2 1 - 1 504 960
+)"},
+      {"towns/talk_targets.tsv",
+       R"(map area when conversation kind x y last_page marker marker_x marker_y reach
+1 1 - 224 item 504 960 1 notice 504 1010 -
+1 1 - 225 item 552 960 1 notice 552 1010 -
+1 1 - 325 item 600 960 1 notice 600 1010 -
+1 1 - 200 item 648 960 1 notice 648 1010 -
+1 1 - 351 item 696 960 1 notice 696 1010 -
+1 1 - 24 person 744 960 1 talk 744 1050 -
+3 1 - 301 item 504 1008 1 notice 504 1058 -
+)"},
+      {"towns/events.tsv", R"(map area when x y conversation last_page
+1 1 - 792 960 230 1
+)"},
+  });
+  Report report;
+  check_chest_numbers(rows.read(tarnwick::MapKind::kTown), {{1, 24}}, report);
+  const std::string beyond = "chest 25 of map 1 is not saved: core/saved_chests.tsv saves 1 to 24";
+  // The chest of map 2 is drawn but never opened, so its mark is never made.
+  EXPECT_THAT(
+      report.problems(),
+      UnorderedElementsAre(
+          "towns/chests.tsv:3: " + beyond, "towns/talk_targets.tsv:3: " + beyond,
+          "towns/talk_targets.tsv:4: " + beyond,
+          "towns/talk_targets.tsv:5: chest 0 of map 1 is not saved: core/saved_chests.tsv saves "
+          "1 to 24",
+          "towns/talk_targets.tsv:8: core/saved_chests.tsv saves no chest of map 3",
+          "towns/events.tsv:2: chest 30 of map 1 is not saved: core/saved_chests.tsv saves 1 to "
+          "24"));
 }
 
 }  // namespace

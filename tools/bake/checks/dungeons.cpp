@@ -3,6 +3,7 @@
 #include <set>
 
 #include "bake/checks/assets.h"
+#include "base/table.h"
 #include "battle/rules/columns.h"
 #include "battle/rules/encounter.h"
 #include "core/items.h"
@@ -99,11 +100,53 @@ void check_pictures(const Folders& folders, Report& report) {
   }
 }
 
+SavedChests saved_chests() {
+  SavedChests counts;
+  for (const base::Row& row : base::Table("core/saved_chests.tsv"))
+    counts[row.integer("map")] = row.integer("chests");
+  return counts;
+}
+
 }  // namespace
+
+void check_chest_numbers(const MapTables& tables, const SavedChests& saved, Report& report) {
+  const auto require_saved = [&](int map, int number, const base::Line& line) {
+    const auto found = saved.find(map);
+    const int count = found == saved.end() ? 0 : found->second;
+    if (number >= 1 && number <= count) return;
+    if (count == 0) {
+      return report.problem("{}: core/saved_chests.tsv saves no chest of map {}", line.place(),
+                            map);
+    }
+    report.problem("{}: chest {} of map {} is not saved: core/saved_chests.tsv saves 1 to {}",
+                   line.place(), number, map, count);
+  };
+  // What opens a chest, a sparkle or a hidden item marks it; a chest that nothing opens, such as
+  // the one that a spare dungeon keeps off its map, is never marked.
+  std::set<std::pair<int, int>> opened;
+  const auto require_opened_saved = [&](const auto& rows) {
+    for (const auto& row : rows) {
+      const auto number = conversations::treasure_number(row.conversation);
+      if (!number) continue;
+      opened.emplace(row.map, *number);
+      require_saved(row.map, *number, row.line);
+    }
+  };
+  require_opened_saved(tables.talk_targets);
+  require_opened_saved(tables.events);
+  for (const MapChest& chest : tables.chests) {
+    if (opened.contains({chest.map, chest.number}))
+      require_saved(chest.map, chest.number, chest.line);
+  }
+}
 
 void check_dungeons(const Folders& folders, Report& report) {
   check_escapes(report);
   check_treasure(report);
+  const SavedChests saved = saved_chests();
+  for (const MapKind kind : {MapKind::kTown, MapKind::kDungeon, MapKind::kField}) {
+    check_chest_numbers(map_tables(kind), saved, report);
+  }
   check_story_battles(report);
   check_pictures(folders, report);
 }

@@ -2,11 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <set>
 
 #include "bake/checks/assets.h"
+#include "bake/maps/occasion.h"
 #include "core/human.h"
 #include "core/places.h"
 #include "core/sounds.h"
@@ -53,6 +55,46 @@ int last_written(const script::Opening& opening, const Lines& lines) {
   return found && !found->steps.empty() ? found->steps.back().number : 0;
 }
 
+/// Whether the row is there, whatever entry or flags it asks for: each holds on some arrival.
+bool may_hold(const MapRow& row, int map, int area, int story) {
+  return row.map == map && row.when.area.contains(area) && row.when.story.contains(story);
+}
+
+/// Whether the party could face somebody on that tile. A hidden person counts, as he is there for
+/// a script to show him; and so does a figure of the scripts, but not a picture.
+bool someone_stands(const MapTables& towns, const TalkTarget& target, int area, int story) {
+  const auto on_tile = [&](const MapRow& row, MapPoint feet) {
+    return feet == target.position && may_hold(row, target.map, area, story);
+  };
+  return std::ranges::any_of(towns.people,
+                             [&](const MapPerson& row) { return on_tile(row, row.position); }) ||
+         std::ranges::any_of(towns.actors, [&](const MapActor& row) {
+           return row.actor.is_character() && !row.actor.on_screen &&
+                  on_tile(row, row.actor.position);
+         });
+}
+
+/// A story at which the person of a line is in the area but nobody stands on its target.
+struct Absence {
+  int story = 0;
+  const MapPerson* person = nullptr;
+};
+
+/// Where people.tsv has no row for the person of the line, he is away and his target may stay: the
+/// village before story 7 is seen in cut-scenes only. A sign, read like a person, has nobody of its
+/// number at all.
+std::optional<Absence> first_absence(const MapTables& towns, const TalkTarget& target, int area) {
+  for (int story = 0; story < maps::kStoryStages; ++story) {
+    if (!target.when.story.contains(story)) continue;
+    const auto him = std::ranges::find_if(towns.people, [&](const MapPerson& row) {
+      return row.number == target.conversation && may_hold(row, target.map, area, story);
+    });
+    if (him != towns.people.end() && !someone_stands(towns, target, area, story))
+      return Absence{story, &*him};
+  }
+  return std::nullopt;
+}
+
 class ExplorationCheck {
  public:
   explicit ExplorationCheck(Report& report) : report_(report) {}
@@ -72,6 +114,7 @@ class ExplorationCheck {
       }
     }
     for (const MapPerson& person : tables.people) want_person(person);
+    if (kind == MapKind::kTown) check_townspeople(tables, report_);
     for (const script::Opening& opening : script::openings(kind)) check_conversation(opening);
   }
 
@@ -224,6 +267,29 @@ std::set<int> other_line_sets(const base::NumberSet& stories, const Screenplay& 
     return story == stories.first() || story < 0 || !stories.contains(story);
   });
   return turns;
+}
+
+void check_townspeople(const MapTables& towns, Report& report) {
+  for (const TalkTarget& target : towns.talk_targets) {
+    const bool is_faced = target.kind && *target.kind != TargetKind::kItem;
+    if (!is_faced || target.conversation < 1 || target.conversation >= conversations::kFirstStory)
+      continue;
+    std::set<int> areas;
+    for (const MapEntry& entry : towns.entries) {
+      if (entry.map == target.map && target.when.area.contains(entry.area))
+        areas.insert(entry.area);
+    }
+    for (const int area : areas) {
+      const std::optional<Absence> absence = first_absence(towns, target, area);
+      if (!absence) continue;
+      const MapPerson& him = *absence->person;
+      report.problem(
+          "{}: at story {} nobody stands there to be spoken to; person {} is at {}, {} ({})",
+          target.line.place(), absence->story, him.number, him.position.x, him.position.y,
+          him.line.place());
+      break;
+    }
+  }
 }
 
 void check_pages(const script::Rehearsal& run, int last_page, const PageLookup& page,

@@ -8,6 +8,7 @@
 
 #include "bake/folders.h"
 #include "bake/report.h"
+#include "explore/map_tables.h"
 #include "explore/script/rehearsal.h"
 #include "scripts/page.h"
 #include "scripts/screenplay.h"
@@ -28,6 +29,11 @@ void check_pages(const tarnwick::script::Rehearsal& run, int last_page, const Pa
 [[nodiscard]] std::set<int> other_line_sets(const base::NumberSet& stories,
                                             const tarnwick::Screenplay& play, int person,
                                             int sub_map);
+
+/// A townsperson's line is spoken to someone who stands on its talk target's tile: he is faced
+/// from beside or below, or from two tiles above, and a keeper across his desk. So wherever and
+/// whenever the person of that number is in the area, somebody stands on each of his targets.
+void check_townspeople(const tarnwick::MapTables& towns, Report& report);
 
 void check_exploration(const Folders& folders, Report& report);
 
