@@ -10,9 +10,14 @@
 namespace bake {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 /// The checks of the pictures, run over baked pictures that are missing or of the wrong size.
 class PictureChecks : public testing::Test {
@@ -95,6 +100,16 @@ TEST_F(PictureChecks, NameEveryKindOfPictureOfTheWrongSize) {
   EXPECT_FALSE(std::ranges::any_of(check_pictures(), [](const std::string& problem) {
     return problem.find(" pc1_2.png ") != std::string::npos;
   }));
+}
+
+TEST(Checks, ANameThatIsNoCheckIsAnsweredWithTheChecksInOneLine) {
+  Report report;
+  check("nosuch", Folders::of_this_build(), report);
+  EXPECT_THAT(
+      report.problems(),
+      ElementsAre(AllOf(StartsWith("there is no check named \"nosuch\"; the checks are: "
+                                   "battle, characters, core, "),
+                        HasSubstr(", walking, "), EndsWith(", sounds"), Not(HasSubstr("\n")))));
 }
 
 }  // namespace
