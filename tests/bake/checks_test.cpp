@@ -12,9 +12,14 @@
 namespace bake {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 
 /// The checks of the pictures, run over baked pictures that are missing or of the wrong size.
@@ -136,6 +141,16 @@ TEST(ChestNumbers, AreAllSavedWhereSomethingOpensThem) {
           "towns/talk_targets.tsv:8: core/saved_chests.tsv saves no chest of map 3",
           "towns/events.tsv:2: chest 30 of map 1 is not saved: core/saved_chests.tsv saves 1 to "
           "24"));
+}
+
+TEST(Checks, ANameThatIsNoCheckIsAnsweredWithTheChecksInOneLine) {
+  Report report;
+  check("nosuch", Folders::of_this_build(), report);
+  EXPECT_THAT(
+      report.problems(),
+      ElementsAre(AllOf(StartsWith("there is no check named \"nosuch\"; the checks are: "
+                                   "battle, characters, core, "),
+                        HasSubstr(", walking, "), EndsWith(", sounds"), Not(HasSubstr("\n")))));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "bake/commands.h"
 
+#include <fmt/format.h>
+
 #include "bake/audio/audio.h"
 #include "bake/checks/checks.h"
 #include "bake/dialogue/pages.h"
@@ -42,7 +44,8 @@ const std::vector<Command>& commands() {
       {"pages", "Print every conversation page as a table", {},
        [](auto&, auto&, auto&) { fmt::print("{}", pages_table()); }},
 
-      {"check", "Check the data and the baked assets", {{"AREA", "Run only this check"}},
+      {"check", "Check the data and the baked assets",
+       {{"AREA", fmt::format("Run only this check: {}", fmt::join(check_names(), ", "))}},
        [](auto& arguments, auto& folders, auto& report) { check(arguments[0], folders, report); }},
   };
   // clang-format on

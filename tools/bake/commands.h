@@ -11,7 +11,7 @@ namespace bake {
 
 struct Parameter {
   const char* name;
-  const char* help;
+  std::string help;
   bool required = false;
 };
 

@@ -22,4 +22,10 @@ void Report::add(std::string problem) {
   }
 }
 
+void Report::tell(std::string notice) {
+  const std::scoped_lock lock(mutex_);
+  fmt::print(stderr, "{}\n", notice);
+  notices_.push_back(std::move(notice));
+}
+
 }  // namespace bake

@@ -1,5 +1,7 @@
 #include "bake/checks/checks.h"
 
+#include <fmt/format.h>
+
 #include <vector>
 
 #include "bake/checks/audio.h"
@@ -40,6 +42,12 @@ const std::vector<Check> kChecks = {
 
 }  // namespace
 
+std::vector<std::string_view> check_names() {
+  std::vector<std::string_view> names;
+  for (const Check& area : kChecks) names.push_back(area.name);
+  return names;
+}
+
 void check(std::string_view only, const Folders& folders, Report& report) {
   bool found = only.empty();
   for (const Check& area : kChecks) {
@@ -47,7 +55,10 @@ void check(std::string_view only, const Folders& folders, Report& report) {
     found = true;
     report.attempt([&] { area.run(folders, report); });
   }
-  if (!found) report.problem("there is no check named \"{}\"", only);
+  if (!found) {
+    report.problem("there is no check named \"{}\"; the checks are: {}", only,
+                   fmt::join(check_names(), ", "));
+  }
 }
 
 }  // namespace bake

@@ -120,7 +120,8 @@ void write_order(const Order& order, const Product& product, const Folders& fold
 }
 
 Job job_for(const Order& order, std::uint64_t art_fingerprint) {
-  Job job{.outputs = {"maps/" + Tileset::file(order.tileset_name(), 0)}};
+  Job job{.outputs = {"maps/" + Tileset::file(order.tileset_name(), 0)},
+          .made_from = order.recipe.place};
   for (const std::string& map : order.recipe.maps) job.outputs.push_back("maps/" + map + ".tmx");
   for (const auto& [cover, maps] : order.covers) job.outputs.push_back("maps/" + cover + ".tmx");
   for (const auto& [file, map] : order.area_maps) job.outputs.push_back("pictures/" + file);
