@@ -85,9 +85,10 @@ conversation 2 sub_map=2
 TEST(Townspeople, StandWhereTheirLinesAreSpokenToThem) {
   const tarnwick::TableRows rows({
       {"towns/entries.tsv", "entry map area x y facing\n10 1 1 504 816 up\n"},
-      // 1 comes at story 7; 2 keeps a counter; 3 moves away at 15; 4 waits hidden for a script;
-      // 5 and 6 stand at each other's lines; 8 is elsewhere while an actor stands at his line; 9
-      // has left his line to the picture of a ship.
+      // The party walks in the town from story 7, which cut-scenes show before. 1 comes at story
+      // 7; 2 keeps a counter; 3 moves away at 15; 4 waits hidden for a script; 5 and 6 stand at
+      // each other's lines; 7 comes to his line at 12, later than it holds; 8 is elsewhere while an
+      // actor stands at his line; 9 has left his line to the picture of a ship.
       {"towns/people.tsv", R"(map area when number character facing x y layout z hidden
 1 1 story=7+ 1 npc1 down 504 960 1 - no
 1 1 - 2 npc1 down 600 960 1 - no
@@ -97,6 +98,7 @@ TEST(Townspeople, StandWhereTheirLinesAreSpokenToThem) {
 1 1 - 5 npc1 down 936 960 1 - no
 1 1 - 6 npc1 down 984 960 1 - no
 1 1 - 8 npc1 down 1224 960 1 - no
+1 1 story=12+ 7 npc1 down 1320 960 1 - no
 1 1 - 9 npc1 down 1368 960 1 - no
 )"},
       {"towns/actors.tsv", R"(map area when number look facing x y z hidden frames
@@ -115,15 +117,22 @@ TEST(Townspeople, StandWhereTheirLinesAreSpokenToThem) {
 1 1 - 8 person 1176 960 1 talk 1176 1050 -
 1 1 - 35 person 1080 960 1 talk 1080 1010 -
 1 1 - 9 person 1272 960 1 talk 1272 1050 -
+1 1 story=7+ 7 person 1320 960 1 talk 1320 1050 -
 )"},
   });
+  const WalksIn walks_in = [](int map, int area, int story) {
+    return map == 1 && area == 1 && story >= 7;
+  };
   Report report;
-  check_townspeople(rows.read(tarnwick::MapKind::kTown), report);
+  check_townspeople(rows.read(tarnwick::MapKind::kTown), walks_in, report);
   EXPECT_THAT(report.problems(),
               ElementsAre("towns/talk_targets.tsv:4: at story 15 nobody stands there to be spoken "
                           "to; person 3 is at 744, 960 (towns/people.tsv:5)",
                           "towns/talk_targets.tsv:10: at story 0 nobody stands there to be spoken "
-                          "to; person 9 is at 1368, 960 (towns/people.tsv:10)"));
+                          "to; person 9 is at 1368, 960 (towns/people.tsv:11)",
+                          "towns/talk_targets.tsv:11: at story 7 the party walks in area 1 but "
+                          "nobody stands there to be spoken to, and people.tsv has no person 7 "
+                          "there"));
 }
 
 }  // namespace

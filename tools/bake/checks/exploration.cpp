@@ -74,25 +74,36 @@ bool someone_stands(const MapTables& towns, const TalkTarget& target, int area, 
          });
 }
 
-/// A story at which the person of a line is in the area but nobody stands on its target.
+/// A story at which the area is in play but nobody stands on the target of a line; with the row of
+/// its person if he is in the area then.
 struct Absence {
   int story = 0;
   const MapPerson* person = nullptr;
 };
 
-/// Where people.tsv has no row for the person of the line, he is away and his target may stay: the
-/// village before story 7 is seen in cut-scenes only. A sign, read like a person, has nobody of its
-/// number at all.
-std::optional<Absence> first_absence(const MapTables& towns, const TalkTarget& target, int area) {
+/// The area is in play where the party walks in it, and where the person of the line stands in it:
+/// the search for the party's ways follows no conversation that moves it, so his row is the
+/// surer sign there.
+std::optional<Absence> first_absence(const MapTables& towns, const TalkTarget& target, int area,
+                                     const WalksIn& walks_in) {
   for (int story = 0; story < maps::kStoryStages; ++story) {
     if (!target.when.story.contains(story)) continue;
     const auto him = std::ranges::find_if(towns.people, [&](const MapPerson& row) {
       return row.number == target.conversation && may_hold(row, target.map, area, story);
     });
-    if (him != towns.people.end() && !someone_stands(towns, target, area, story))
-      return Absence{story, &*him};
+    const bool is_present = him != towns.people.end();
+    if (!is_present && !walks_in(target.map, area, story)) continue;
+    if (!someone_stands(towns, target, area, story))
+      return Absence{story, is_present ? &*him : nullptr};
   }
   return std::nullopt;
+}
+
+/// Whether anybody of the town, in any area at any story, has the number of the line.
+bool is_sign(const MapTables& towns, const TalkTarget& target) {
+  return std::ranges::none_of(towns.people, [&](const MapPerson& row) {
+    return row.map == target.map && row.number == target.conversation;
+  });
 }
 
 class ExplorationCheck {
@@ -114,7 +125,6 @@ class ExplorationCheck {
       }
     }
     for (const MapPerson& person : tables.people) want_person(person);
-    if (kind == MapKind::kTown) check_townspeople(tables, report_);
     for (const script::Opening& opening : script::openings(kind)) check_conversation(opening);
   }
 
@@ -269,10 +279,11 @@ std::set<int> other_line_sets(const base::NumberSet& stories, const Screenplay& 
   return turns;
 }
 
-void check_townspeople(const MapTables& towns, Report& report) {
+void check_townspeople(const MapTables& towns, const WalksIn& walks_in, Report& report) {
   for (const TalkTarget& target : towns.talk_targets) {
     const bool is_faced = target.kind && *target.kind != TargetKind::kItem;
-    if (!is_faced || target.conversation < 1 || target.conversation >= conversations::kFirstStory)
+    if (!is_faced || target.conversation < 1 || target.conversation >= conversations::kFirstStory ||
+        is_sign(towns, target))
       continue;
     std::set<int> areas;
     for (const MapEntry& entry : towns.entries) {
@@ -280,13 +291,19 @@ void check_townspeople(const MapTables& towns, Report& report) {
         areas.insert(entry.area);
     }
     for (const int area : areas) {
-      const std::optional<Absence> absence = first_absence(towns, target, area);
+      const std::optional<Absence> absence = first_absence(towns, target, area, walks_in);
       if (!absence) continue;
-      const MapPerson& him = *absence->person;
-      report.problem(
-          "{}: at story {} nobody stands there to be spoken to; person {} is at {}, {} ({})",
-          target.line.place(), absence->story, him.number, him.position.x, him.position.y,
-          him.line.place());
+      if (const MapPerson* him = absence->person) {
+        report.problem(
+            "{}: at story {} nobody stands there to be spoken to; person {} is at {}, {} ({})",
+            target.line.place(), absence->story, him->number, him->position.x, him->position.y,
+            him->line.place());
+      } else {
+        report.problem(
+            "{}: at story {} the party walks in area {} but nobody stands there to be spoken to, "
+            "and people.tsv has no person {} there",
+            target.line.place(), absence->story, area, target.conversation);
+      }
       break;
     }
   }

@@ -1,5 +1,6 @@
 // Checks the tables and scripts of towns, dungeons and the field against each other, against the
-// dialogue and against the baked files. Whether the maps can be walked is the maps' own check.
+// dialogue and against the baked files. Whether the maps can be walked is the maps' own check,
+// which also runs the check of townspeople below, as only it knows where the party walks.
 #pragma once
 
 #include <functional>
@@ -30,10 +31,15 @@ void check_pages(const tarnwick::script::Rehearsal& run, int last_page, const Pa
                                             const tarnwick::Screenplay& play, int person,
                                             int sub_map);
 
+/// Whether the party walks in an area of a town at a story value, rather than only watching a
+/// cut-scene there.
+using WalksIn = std::function<bool(int map, int area, int story)>;
+
 /// A townsperson's line is spoken to someone who stands on its talk target's tile: he is faced
 /// from beside or below, or from two tiles above, and a keeper across his desk. So wherever and
-/// whenever the person of that number is in the area, somebody stands on each of his targets.
-void check_townspeople(const tarnwick::MapTables& towns, Report& report);
+/// whenever the party walks in the area, or the person of that number stands there, somebody
+/// stands on each of his targets. A sign, read like a person, has nobody of its number.
+void check_townspeople(const tarnwick::MapTables& towns, const WalksIn& walks_in, Report& report);
 
 void check_exploration(const Folders& folders, Report& report);
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "bake/checks/assets.h"
+#include "bake/checks/exploration.h"
 #include "bake/maps/site.h"
 #include "battle/rules/encounter.h"
 #include "explore/field/vessels.h"
@@ -276,6 +277,14 @@ void check_maps(const Folders& folders, Report& report) {
   const WalkedMaps world = WalkedMaps::load(folders);
   check_walking(world, report);
   check_story_route(world, report);
+  const std::vector<Walked> walked = walked_areas(world);
+  check_townspeople(
+      map_tables(tarnwick::MapKind::kTown),
+      [&](int map, int area, int story) {
+        return walked.at(static_cast<std::size_t>(story))
+            .contains({tarnwick::MapKind::kTown, map, area});
+      },
+      report);
 
   std::set<std::string> area_maps;
   for (const Occasion& occasion : occasions()) {

@@ -24,6 +24,9 @@ struct Arrival {
   auto operator<=>(const Arrival&) const = default;
 };
 
+/// Whether a search walks over the tiles on which events wait and into the areas where they start.
+enum class Events { kCrossed, kShunned };
+
 struct Visit {
   Arrival arrival;
   const Occasion* occasion = nullptr;
@@ -50,8 +53,7 @@ std::map<int, Arrival> stage_beginnings() {
 const Occasion* occasion_of(const Arrival& arrival, int story) {
   const tarnwick::MapEntry* entry = map_tables(arrival.kind).find_entry(arrival.entry);
   for (const Occasion& occasion : occasions()) {
-    if (!occasion.stories[static_cast<std::size_t>(story)]) continue;
-    if (std::ranges::count(occasion.entries, entry) > 0) return &occasion;
+    if (occasion.arrivals.contains({entry, story})) return &occasion;
   }
   return nullptr;
 }
@@ -74,9 +76,21 @@ class Stage {
       report_.problem("story {}: nothing that can be reached carries the story on", story_);
   }
 
+  /// The areas in which the party walks at this story, as it cannot step past an event without
+  /// the event taking it on to another.
+  [[nodiscard]] Walked walked(const Arrival& beginning) const {
+    Walked areas;
+    for (const Visit& visit : explore(beginning, nullptr, Events::kShunned)) {
+      areas.emplace(visit.occasion->kind, visit.occasion->map, visit.occasion->area);
+    }
+    return areas;
+  }
+
  private:
-  /// Everywhere that the party can walk, without treading the tiles of `avoided`.
-  std::vector<Visit> explore(const Arrival& beginning, const tarnwick::MapEvent* avoided) const {
+  /// Everywhere that the party can walk, without treading the tiles of `avoided`; with `events`
+  /// shunned, also without treading any event's tiles or arriving where one starts by itself.
+  std::vector<Visit> explore(const Arrival& beginning, const tarnwick::MapEvent* avoided,
+                             Events events = Events::kCrossed) const {
     std::vector<Visit> visits;
     std::vector<Arrival> pending{beginning};
     std::set<Arrival> known{beginning};
@@ -85,9 +99,14 @@ class Stage {
       pending.pop_back();
       const Occasion* occasion = occasion_of(arrival, story_);
       if (occasion == nullptr) continue;
+      const auto starts_by_itself = [](const auto* event) { return !is_trigger(*event); };
+      if (events == Events::kShunned && std::ranges::any_of(occasion->events, starts_by_itself))
+        continue;
       Region free = world_.free_tiles(*occasion);
-      if (std::ranges::count(occasion->events, avoided) > 0)
-        free.set(box_of(avoided->tiles), false);
+      for (const tarnwick::MapEvent* event : occasion->events) {
+        if (event == avoided || events == Events::kShunned)
+          free.set(box_of(event->tiles).within(free.box()), false);
+      }
       const Cell start = cell_of(map_tables(arrival.kind).find_entry(arrival.entry)->start);
       visits.push_back({arrival, occasion, walk_from(arrival.at.value_or(start), free)});
       for (const tarnwick::MapExit* exit : occasion->exits) {
@@ -172,6 +191,18 @@ class Stage {
 };
 
 }  // namespace
+
+std::vector<Walked> walked_areas(const WalkedMaps& world) {
+  std::vector<Walked> walked(kStoryStages);
+  const std::map<int, Arrival> beginnings = stage_beginnings();
+  Report silent;  // walking reports nothing
+  in_parallel(walked.size(), [&](std::size_t story) {
+    const auto beginning = beginnings.find(static_cast<int>(story));
+    if (beginning == beginnings.end()) return;
+    walked[story] = Stage(world, beginning->first, silent).walked(beginning->second);
+  });
+  return walked;
+}
 
 void check_story_route(const WalkedMaps& world, Report& report) {
   const std::map<int, Arrival> beginnings = stage_beginnings();

@@ -84,6 +84,7 @@ void add_entry(MapKind kind, const tarnwick::MapEntry& entry, std::vector<Occasi
           std::ranges::find_if(found, [&](auto& it) { return have_same_rows(it, occasion); });
       if (same == found.end()) same = found.insert(same, occasion);
       same->stories.set(static_cast<std::size_t>(story));
+      same->arrivals.emplace(&entry, story);
       if (same->entries.empty() || same->entries.back() != &entry) same->entries.push_back(&entry);
       if (layout->when.flags.empty()) break;
     }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <bitset>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bake/maps/grid.h"
@@ -30,8 +32,10 @@ struct Occasion {
   int area = 0;
   std::bitset<kStoryStages> stories;
   const tarnwick::MapLayout* layout = nullptr;
-  /// The entries that set the area up in this way.
+  /// The entries that set the area up in this way, at one or more of `stories`.
   std::vector<const tarnwick::MapEntry*> entries;
+  /// Which entry at which story, as not every entry does so at every one of them.
+  std::set<std::pair<const tarnwick::MapEntry*, int>> arrivals;
 
   std::vector<const tarnwick::MapPerson*> people;
   std::vector<const tarnwick::MapActor*> actors;
