@@ -99,6 +99,7 @@ struct TalkTarget : MapRow {
   MapPoint position;
   int last_page = 1;
   Marker marker = Marker::kTalk;  ///< "talk" or "notice".
+  /// Where the marker shows: over a person's head, 90 px above his feet; 50 px above a chest.
   MapPoint marker_position;
   FarReach reach;  ///< "sides": also faced from two tiles to the left or right.
 
