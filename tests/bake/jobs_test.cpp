@@ -104,5 +104,22 @@ TEST_F(WatchedOutputs, StampsOfTwoColumnsAreReadWithoutANoticeAndWatchedFromThen
   EXPECT_FALSE(std::filesystem::exists(file("edited")));
 }
 
+TEST(Jobs, AJobThatFailsIsCountedAsFailedNotBaked) {
+  const base::TemporaryFolder root;
+  const Folders folders{root.path(), root.path() / "content", root.path() / "assets"};
+  const auto job = [&](const std::string& output, bool fails) {
+    return Job{.outputs = {output}, .run = [&folders, output, fails] {
+                 if (fails) throw std::runtime_error(output + ": cannot be made");
+                 write(folders.assets / output, "made");
+               }};
+  };
+  Report report;
+  testing::internal::CaptureStderr();
+  run_jobs("test", {job("a.png", false), job("b.png", true)}, folders, report);
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              HasSubstr("test: 1 baked, 1 failed, 0 unchanged"));
+  EXPECT_THAT(report.problems(), ElementsAre("b.png: cannot be made"));
+}
+
 }  // namespace
 }  // namespace bake

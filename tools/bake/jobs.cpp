@@ -131,8 +131,10 @@ class Progress {
  public:
   Progress(std::string_view step, size_t total) : step_(step), total_(total) {}
 
-  void advance() {
+  /// After a job, which may have failed.
+  void advance(bool failed) {
     constexpr size_t kBarLength = 30;
+    if (failed) ++failed_;
     const size_t done = ++done_;
     if (!isatty(STDERR_FILENO)) return;
     fmt::print(stderr, "\r{:<9}[{:<{}}] {}/{}", step_, std::string(done * kBarLength / total_, '='),
@@ -141,14 +143,17 @@ class Progress {
 
   void finish(size_t unchanged) const {
     const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - start_;
-    fmt::print(stderr, "{}{}: {} baked, {} unchanged, {:.1f} s\n",
-               isatty(STDERR_FILENO) ? "\r\033[K" : "", step_, total_, unchanged, taken.count());
+    const size_t failed = failed_;
+    fmt::print(stderr, "{}{}: {} baked, {}{} unchanged, {:.1f} s\n",
+               isatty(STDERR_FILENO) ? "\r\033[K" : "", step_, total_ - failed,
+               failed == 0 ? "" : fmt::format("{} failed, ", failed), unchanged, taken.count());
   }
 
  private:
   std::string_view step_;
   size_t total_;
   std::atomic<size_t> done_ = 0;
+  std::atomic<size_t> failed_ = 0;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
@@ -193,7 +198,7 @@ void run_jobs(std::string_view step, const std::vector<Job>& jobs, const Folders
       if (!done) stamp.fingerprint = "failed";
       if (done && !job.made_from.empty()) stamp.bytes = hash_of_file(folders.assets / output);
     }
-    progress.advance();
+    progress.advance(!done);
   });
   write_stamps(stamp_file, after);
   progress.finish(jobs.size() - stale.size());
