@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "bake/checks/battle.h"
 #include "bake/checks/checks.h"
 #include "bake/checks/dungeons.h"
 #include "bake/pictures/bake_pictures.h"
@@ -141,6 +142,19 @@ TEST(ChestNumbers, AreAllSavedWhereSomethingOpensThem) {
           "towns/talk_targets.tsv:8: core/saved_chests.tsv saves no chest of map 3",
           "towns/events.tsv:2: chest 30 of map 1 is not saved: core/saved_chests.tsv saves 1 to "
           "24"));
+}
+
+TEST(EnemyDrops, NameTheRowAndTheItemThatIsNone) {
+  using tarnwick::battle::Enemy;
+  const auto at = [](int line) { return base::Line{"battle/enemies.tsv", line, ""}; };
+  // No drop, an item, and a number that no table of items has.
+  const std::vector<Enemy> enemies = {{.number = 1, .drop = 0, .line = at(2)},
+                                      {.number = 2, .drop = 1, .line = at(3)},
+                                      {.number = 3, .drop = 9999, .line = at(5)}};
+  Report report;
+  check_drops(enemies, report);
+  EXPECT_THAT(report.problems(),
+              ElementsAre("battle/enemies.tsv:5: enemy 3 drops item 9999, which is no item"));
 }
 
 TEST(Checks, ANameThatIsNoCheckIsAnsweredWithTheChecksInOneLine) {

@@ -6,6 +6,7 @@
 
 #include "bake/folders.h"
 #include "bake/report.h"
+#include "bake/tables.h"
 
 namespace bake {
 
@@ -22,6 +23,7 @@ struct Command {
   const char* name;
   const char* help;
   std::vector<Parameter> parameters;
+  Tables tables;
   void (*run)(const Arguments&, const Folders&, Report&);
 };
 

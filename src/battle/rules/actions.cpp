@@ -62,6 +62,7 @@ Remedy parse_remedy(const base::Row& row) {
 
 BattleSpell parse_spell(const base::Row& row) {
   BattleSpell spell;
+  spell.line = row.line();
   spell.number = row.integer("spell");
   spell.aim = parse_aim(row);
   spell.announce = row.text("announce");

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/data.h"
 #include "battle/rules/fighter.h"
 
 namespace tarnwick::battle {
@@ -91,6 +92,7 @@ struct BattleSpell {
   int effect = 0;     ///< Played when it acts on enemies; 0 for none.
   int on_party = 0;   ///< The effect when an enemy casts it on the party.
   std::string sound;  ///< Played with that effect.
+  base::Line line;    ///< Its row, for the check's complaints.
 };
 
 /// Whether a spell kills outright.

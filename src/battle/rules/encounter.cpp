@@ -39,7 +39,8 @@ StoryFight parse_story_fight(const base::Row& row) {
           given(row, "guests") ? row.integers("guests") : std::vector<int>{},
           row.text("music"),
           row.choice<MapKind>("scene", {{"town", MapKind::kTown}, {"dungeon", MapKind::kDungeon}}),
-          row.integer("entry")};
+          row.integer("entry"),
+          row.line()};
 }
 
 Background parse_background(const base::Row& row) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/data.h"
 #include "base/number_set.h"
 #include "base/random.h"
 #include "battle/rules/fighter.h"
@@ -29,6 +30,7 @@ struct StoryFight {
   std::string music;
   MapKind scene;
   int entry;
+  base::Line line;  ///< Its row, for the check's complaints.
 };
 
 struct Background {

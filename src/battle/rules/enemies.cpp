@@ -30,6 +30,7 @@ EnemyAction parse_action(const base::Row& row, std::string_view word) {
 
 Enemy parse_enemy(const base::Row& row) {
   Enemy enemy;
+  enemy.line = row.line();
   enemy.number = row.integer("number");
   enemy.name = {row.text("en"), row.text("ja")};
   enemy.hp = row.integer("hp");

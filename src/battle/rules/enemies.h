@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/data.h"
 #include "battle/rules/actions.h"
 #include "battle/rules/fighter.h"
 #include "core/texts.h"
@@ -41,6 +42,7 @@ struct Enemy {
   std::map<Affliction, Resistance> resistances;  ///< Immune to what is not listed.
   int spacing = 0;  ///< 0 to 2: how far apart a trio with this centre stands.
   std::array<EnemyAction, kActionRolls> actions;  ///< What it does at each roll.
+  base::Line line;                                ///< Its row, for the check's complaints.
 
   [[nodiscard]] std::string picture() const;
 };

@@ -4,9 +4,9 @@
 #include <map>
 
 #include "bake/checks/assets.h"
+#include "bake/checks/places.h"
 #include "base/text.h"
 #include "battle/rules/encounter.h"
-#include "battle/rules/enemies.h"
 #include "battle/rules/texts.h"
 #include "core/growth.h"
 #include "core/items.h"
@@ -164,25 +164,23 @@ void check_assets(const Folders& folders, Report& report) {
 }
 
 void check_references(Report& report) {
-  for (const Enemy& enemy : enemy_table()) {
-    if (enemy.drop != 0 && !all_items().contains(enemy.drop)) {
-      report.problem("battle/enemies.tsv: enemy {} drops an unknown item", enemy.number);
-    }
-  }
+  check_drops(enemy_table(), report);
   for (const BattleSpell& spell : spell_table()) {
     if (!text_table().rows().contains(spell.announce)) {
-      report.problem("battle/spells.tsv: spell {} opens with an unknown text", spell.number);
+      report.problem("{}: spell {} opens with the unknown text \"{}\"", spell.line.place(),
+                     spell.number, spell.announce);
     }
   }
   for (const StoryFight& fight : story_fight_table()) {
     if (!fight.story.is_any() && map_tables(fight.scene).find_entry(fight.entry) == nullptr) {
-      report.problem("battle/story_fights.tsv: there is no entry {}", fight.entry);
+      report.problem("{}: there is no entry {}", fight.line.place(), fight.entry);
     }
   }
   for (const auto& [id, text] : text_table().rows()) {
     // Japanese, which omits nothing, says how many values a text is given.
     if (std::ranges::count(text.english, '{') > std::ranges::count(text.japanese, '{')) {
-      report.problem("battle/texts.tsv: \"{}\" has more places in English", id);
+      report.problem("{}: \"{}\" has more places in English",
+                     row_place("battle/texts.tsv", "id", id), id);
     }
   }
 }
@@ -214,6 +212,15 @@ void read_remaining_tables() {
 }
 
 }  // namespace
+
+void check_drops(std::span<const Enemy> enemies, Report& report) {
+  for (const Enemy& enemy : enemies) {
+    if (enemy.drop != 0 && !all_items().contains(enemy.drop)) {
+      report.problem("{}: enemy {} drops item {}, which is no item", enemy.line.place(),
+                     enemy.number, enemy.drop);
+    }
+  }
+}
 
 void check_battle(const Folders& folders, Report& report) {
   read_remaining_tables();

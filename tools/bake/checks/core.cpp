@@ -5,6 +5,7 @@
 #include <array>
 
 #include "bake/checks/assets.h"
+#include "bake/checks/places.h"
 #include "base/table.h"
 #include "core/common_data.h"
 #include "core/human.h"
@@ -34,13 +35,16 @@ constexpr std::array kPictures = {"item_btn2.png",    "item_btn_ng.png", "item_w
 void check_items(Report& report) {
   for (const auto& [number, item] : all_items()) {
     if (equip_slot(number) && item.wearers.empty()) {
-      report.problem("core/equipment.tsv: nobody can wear item {}", number);
+      report.problem("{}: nobody can wear item {}", row_place("core/equipment.tsv", "item", number),
+                     number);
     }
     if (is_stackable(number) && number > kBagPlaces) {
-      report.problem("core/items.tsv: a save holds no stack for item {}", number);
+      report.problem("{}: a save holds no stack for item {}",
+                     row_place("core/items.tsv", "item", number), number);
     }
     if (item.buy > 0 && item.sell > item.buy) {
-      report.problem("core/items.tsv: item {} sells for more than it costs", number);
+      report.problem("{}: item {} sells for more than it costs",
+                     row_place("core/items.tsv", "item", number), number);
     }
   }
 }
@@ -52,7 +56,8 @@ void check_starting_equipment(Report& report) {
     for (const EquipSlot slot : kEquipSlots) {
       const int item = store.get(key::worn(who, slot));
       if (item != 0 && (equip_slot(item) != slot || !soubi_check(who, item))) {
-        report.problem("core/starting_characters.tsv: character {} cannot wear item {} there",
+        report.problem("{}: character {} cannot wear item {} there",
+                       row_place("core/starting_characters.tsv", "character", number_of(who)),
                        number_of(who), item);
       }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/checks/assets.h"
+#include "bake/checks/places.h"
 #include "core/items.h"
 #include "core/spots.h"
 #include "explore/script/rehearsal.h"
@@ -98,7 +99,8 @@ void check_spot_positions(Report& report) {
       const Coordinates between{(here.latitude + there.latitude) / 2,
                                 (here.longitude + there.longitude) / 2};
       if (is_near(between, here)) {
-        report.problem("core/spot_positions.tsv: spots {} and {} overlap", other, spot);
+        report.problem("{}: spots {} and {} overlap",
+                       row_place("core/spot_positions.tsv", "spot", spot), other, spot);
       }
     }
   }
@@ -107,7 +109,8 @@ void check_spot_positions(Report& report) {
 void check_texts(Report& report) {
   for (const auto& [id, text] : facility_texts().rows()) {
     if (std::ranges::count(text.english, '{') != std::ranges::count(text.japanese, '{')) {
-      report.problem("facilities/texts.tsv: \"{}\" must quote the same in both languages", id);
+      report.problem("{}: \"{}\" must quote the same in both languages",
+                     row_place("facilities/texts.tsv", "id", id), id);
     }
   }
 }

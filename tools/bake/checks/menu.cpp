@@ -5,6 +5,7 @@
 #include <array>
 
 #include "bake/checks/assets.h"
+#include "bake/checks/places.h"
 #include "core/items.h"
 #include "core/places.h"
 #include "core/sounds.h"
@@ -111,21 +112,24 @@ void check_assets(const Folders& folders, Report& report) {
 void check_tables(Report& report) {
   for (const auto& [item, remedy] : item_remedies()) {
     if (!all_items().contains(item) || !is_stackable(item)) {
-      report.problem("menu/items.tsv: {} is no consumable", item);
+      report.problem("{}: {} is no consumable", row_place("menu/items.tsv", "number", item), item);
     }
     if (remedy.use == Remedy::Use::kAll) {
-      report.problem("menu/items.tsv: item {} is used on all, which only spells can be", item);
+      report.problem("{}: item {} is used on all, which only spells can be",
+                     row_place("menu/items.tsv", "number", item), item);
     }
   }
   for (const auto& [spell, remedy] : spell_remedies()) {
     if (!all_spells().contains(spell)) {
-      report.problem("menu/spells.tsv: there is no spell {}", spell);
+      report.problem("{}: there is no spell {}", row_place("menu/spells.tsv", "number", spell),
+                     spell);
     }
   }
   static_cast<void>(spell_places(Character::kPino));
   for (int town = 1; town <= kWarpTownCount; ++town) {
     if (warp_entry(town) != 0 && destination_note(town).english.empty()) {
-      report.problem("menu/destinations.tsv: town {} has no line", town);
+      report.problem("{}: town {} has no line", row_place("menu/destinations.tsv", "town", town),
+                     town);
     }
   }
 }
@@ -136,10 +140,10 @@ void check_texts(Report& report) {
     for (const std::string& pattern : {text.english, text.japanese}) {
       try {
         if (fmt::format(fmt::runtime(pattern), "name", 1).empty()) {
-          report.problem("menu/texts.tsv: \"{}\" lacks a language", id);
+          report.problem("{}: \"{}\" lacks a language", row_place("menu/texts.tsv", "id", id), id);
         }
       } catch (const std::runtime_error& error) {
-        report.problem("menu/texts.tsv: \"{}\": {}", id, error.what());
+        report.problem("{}: \"{}\": {}", row_place("menu/texts.tsv", "id", id), id, error.what());
       }
     }
   }
