@@ -36,4 +36,13 @@ bool NumberSet::contains(int number) const {
          });
 }
 
+bool NumberSet::overlaps(const NumberSet& other) const {
+  if (is_any() || other.is_any()) return true;
+  return std::ranges::any_of(ranges_, [&](const Range& mine) {
+    return std::ranges::any_of(other.ranges_, [&](const Range& theirs) {
+      return mine.first <= theirs.last && theirs.first <= mine.last;
+    });
+  });
+}
+
 }  // namespace base

@@ -22,6 +22,8 @@ class NumberSet {
   NumberSet(std::string_view text, const Line& line);
 
   [[nodiscard]] bool contains(int number) const;
+  /// Whether some number is in both.
+  [[nodiscard]] bool overlaps(const NumberSet& other) const;
   [[nodiscard]] bool is_any() const { return ranges_.empty(); }
   /// The first number written; 0 for the set of all.
   [[nodiscard]] int first() const { return is_any() ? 0 : ranges_.front().first; }

@@ -23,13 +23,22 @@ inline constexpr int kLastCouponNumber = 649;
   return conversation >= kFirstChest && conversation <= kLastTreasure;
 }
 
+/// Chests and hidden items each have fifty numbers, from 0.
+inline constexpr int kTreasureNumbersPerKind = 50;
+
 /// The number under which a chest or a hidden item is marked as taken.
 [[nodiscard]] constexpr std::optional<int> treasure_number(int conversation) {
-  constexpr int kNumbersPerKind = 50;
   for (const int first : {kFirstChest, kFirstHiddenItem}) {
     const int number = conversation - first;
-    if (number >= 0 && number < kNumbersPerKind) return number;
+    if (number >= 0 && number < kTreasureNumbersPerKind) return number;
   }
+  return std::nullopt;
+}
+
+/// The chest that a conversation opens; none for a hidden item, which has no chest to draw.
+[[nodiscard]] constexpr std::optional<int> chest_number(int conversation) {
+  const int number = conversation - kFirstChest;
+  if (number >= 0 && number < kTreasureNumbersPerKind) return number;
   return std::nullopt;
 }
 

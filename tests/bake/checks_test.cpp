@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "bake/checks/battle.h"
 #include "bake/checks/checks.h"
@@ -155,6 +158,115 @@ TEST(EnemyDrops, NameTheRowAndTheItemThatIsNone) {
   check_drops(enemies, report);
   EXPECT_THAT(report.problems(),
               ElementsAre("battle/enemies.tsv:5: enemy 3 drops item 9999, which is no item"));
+}
+
+struct ChestPlaceCase {
+  const char* name;
+  const char* chests;   ///< Rows of towns/chests.tsv, from line 2.
+  const char* targets;  ///< Rows of towns/talk_targets.tsv, from line 2.
+  std::vector<std::string> problems;
+};
+
+TEST(ChestPlaces, PutTheTargetOnTheChestAtEveryStoryAtWhichBothHold) {
+  const ChestPlaceCase cases[] = {
+      {"a target one tile off",
+       "1 1 story=0-14 25 2280 1776\n",
+       "1 1 story=0-14 225 item 2328 1776 1 notice 2328 1826 -\n",
+       {"towns/chests.tsv:2: chest 25 stands at 2280 1776, but towns/talk_targets.tsv:2 opens it "
+        "at 2328 1776 at story 0-14"}},
+      {"a target that moves off at later stories",
+       "1 1 story=0-46 6 504 960\n",
+       "1 1 story=0-14 206 item 504 960 1 notice 504 1010 -\n"
+       "1 1 story=15-46 206 item 552 960 1 notice 552 1010 -\n",
+       {"towns/chests.tsv:2: chest 6 stands at 504 960, but towns/talk_targets.tsv:3 opens it at "
+        "552 960 at story 15-46"}},
+      {"a chest that stays when its target goes",
+       "1 1 - 1 504 960\n",
+       "1 1 story=0-14 201 item 504 960 1 notice 504 1010 -\n",
+       {"towns/chests.tsv:2: nothing opens chest 1 at story 15+"}},
+      {"a target that stays when its chest goes",
+       "1 1 story=0-14 3 504 960\n",
+       "1 1 story=0-46 203 item 504 960 1 notice 504 1010 -\n",
+       {"towns/talk_targets.tsv:2: chests.tsv draws no chest 3 for it at story 15-46"}},
+      {"a chest in another area than its target",
+       "1 2 - 4 504 960\n",
+       "1 1 - 204 item 504 960 1 notice 504 1010 -\n",
+       {"towns/chests.tsv:2: nothing opens chest 4 at story 0+",
+        "towns/talk_targets.tsv:2: chests.tsv draws no chest 4 for it at story 0+"}},
+      // A chest that opens once a flag is set, one of the same number on each of two floors, a
+      // hidden item under a chest's number, and the spare dungeons' chests kept off their maps.
+      {"what the game does on purpose",
+       "1 1 - 5 504 960\n"
+       "1 1 - 7 504 960\n1 2 - 7 552 960\n"
+       "1 1 - 8 648 960\n"
+       "2 1 - 1 0 0\n3 1 - 1 0 0\n",
+       "1 1 mapflg123_1=2 205 item 504 960 1 notice 504 1010 -\n"
+       "1 1 - 207 item 504 960 1 notice 504 1010 -\n"
+       "1 2 - 207 item 552 960 1 notice 552 1010 -\n"
+       "1 1 - 208 item 648 960 1 notice 648 1010 -\n"
+       "1 1 - 308 item 696 960 1 notice 696 1010 -\n"
+       "2 1 - 201 item 984 1344 1 notice 984 1394 -\n",
+       {}},
+  };
+  for (const ChestPlaceCase& each : cases) {
+    const tarnwick::TableRows rows({
+        {"towns/chests.tsv", std::string("map area when number x y\n") + each.chests},
+        {"towns/talk_targets.tsv",
+         std::string("map area when conversation kind x y last_page marker marker_x marker_y "
+                     "reach\n") +
+             each.targets},
+    });
+    Report report;
+    check_chest_places(rows.read(tarnwick::MapKind::kTown), report);
+    EXPECT_THAT(report.problems(), testing::UnorderedElementsAreArray(each.problems)) << each.name;
+  }
+}
+
+TEST(Treasure, IsFoundAtEveryStoryAtWhichSomethingOpensIt) {
+  const tarnwick::TableRows rows({
+      {"towns/talk_targets.tsv",
+       R"(map area when conversation kind x y last_page marker marker_x marker_y reach
+1 1 story=7-14 225 item 504 960 1 notice 504 1010 -
+1 1 story=0-14 226 item 552 960 1 notice 552 1010 -
+1 1 story=0-6 227 item 600 960 1 notice 600 1010 -
+1 1 story=47+ 228 item 648 960 1 notice 648 1010 -
+1 1 - 301 item 696 960 1 notice 696 1010 -
+1 1 - 302 item 744 960 1 notice 744 1010 -
+)"},
+      {"towns/events.tsv", R"(map area when x y conversation last_page
+1 1 story=3 792 960 351 1
+)"},
+      {"treasure/treasure.tsv", R"(map conversation story kind value quest
+1 225 7-10 money 100 -
+1 226 7-10 money 100 -
+1 227 7-10 money 100 -
+1 228 47-60 money 100 -
+1 301 0-46 money 100 -
+1 301 47+ money 100 -
+1 302 - money 100 -
+1 302 5 money 100 -
+1 229 - money 100 -
+)"},
+  });
+  const tarnwick::MapTables towns = rows.read(tarnwick::MapKind::kTown);
+  const std::vector<tarnwick::Treasure> treasures =
+      tarnwick::read_treasures(rows.file("treasure/treasure.tsv"));
+  const std::array maps{&towns};
+  Report report;
+  check_treasure(maps, treasures, report);
+  // A treasure that some map finds at some story is not blamed for the stories that it misses.
+  EXPECT_THAT(
+      report.problems(),
+      UnorderedElementsAre(
+          "towns/talk_targets.tsv:2: treasure.tsv has nothing for it at story 11-14",
+          "towns/talk_targets.tsv:3: treasure.tsv has nothing for it at story 0-6,11-14",
+          "towns/talk_targets.tsv:4: treasure.tsv has nothing for it at story 0-6",
+          "treasure/treasure.tsv:4: map 1 opens conversation 227 only at story 0-6",
+          "towns/talk_targets.tsv:5: treasure.tsv has nothing for it at story 61+",
+          "treasure/treasure.tsv:9: rows above it answer at every story at which map 1 opens "
+          "conversation 302",
+          "treasure/treasure.tsv:10: nothing on map 1 opens conversation 229",
+          "towns/events.tsv:2: treasure.tsv has nothing for it at story 3"));
 }
 
 TEST(Checks, ANameThatIsNoCheckIsAnsweredWithTheChecksInOneLine) {

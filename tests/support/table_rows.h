@@ -1,11 +1,12 @@
-// A few rows of the maps' tables, written with spaces between the cells, for a check to read in
-// place of the game's own.
+// A few rows of the maps' tables (or of another table), written with spaces between the cells, for
+// a check to read in place of the game's own.
 #pragma once
 
 #include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "explore/map_tables.h"
@@ -25,6 +26,11 @@ class TableRows {
   }
   TableRows(const TableRows&) = delete;
   TableRows& operator=(const TableRows&) = delete;
+
+  /// One of the files, for a table that is not one of the maps'. It lives as long as this.
+  [[nodiscard]] const base::DataFile& file(std::string_view name) const {
+    return files_.find(name)->second;
+  }
 
   /// Its rows keep their places in the files, and live as long as this.
   [[nodiscard]] MapTables read(MapKind kind) const {

@@ -90,16 +90,27 @@ void start_fanfare(Game& game) {
 }
 
 const std::vector<Treasure>& treasures() {
-  static const auto table = base::read_table("treasure/treasure.tsv", parse_treasure);
+  static const auto table = read_treasures(base::data_file("treasure/treasure.tsv"));
   return table;
 }
 
-const Treasure* find_treasure(int map, int conversation, int story) {
-  for (const Treasure& row : treasures()) {
+std::vector<Treasure> read_treasures(const base::DataFile& file) {
+  std::vector<Treasure> rows;
+  for (const base::Row& row : base::Table(file)) rows.push_back(parse_treasure(row));
+  return rows;
+}
+
+const Treasure* find_treasure(std::span<const Treasure> rows, int map, int conversation,
+                              int story) {
+  for (const Treasure& row : rows) {
     if (row.map == map && row.conversation == conversation && row.story.contains(story))
       return &row;
   }
   return nullptr;
+}
+
+const Treasure* find_treasure(int map, int conversation, int story) {
+  return find_treasure(treasures(), map, conversation, story);
 }
 
 std::string kaiwa_takara1::get_kaiwa_takara(Game& game, int map, int conversation) {

@@ -1,6 +1,7 @@
 // What the chests and hidden items of towns and dungeons hold, and the fanfare for a rare find.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,13 @@ struct Treasure {
 };
 
 [[nodiscard]] const std::vector<Treasure>& treasures();
+/// The rows of a file laid out as treasure.tsv is.
+[[nodiscard]] std::vector<Treasure> read_treasures(const base::DataFile& file);
 
-/// Null when there is none.
+/// The first row of `rows` for it; null when there is none.
+[[nodiscard]] const Treasure* find_treasure(std::span<const Treasure> rows, int map,
+                                            int conversation, int story);
+/// The same in the game's own table.
 [[nodiscard]] const Treasure* find_treasure(int map, int conversation, int story);
 
 inline constexpr double kFanfareSeconds = 9;
