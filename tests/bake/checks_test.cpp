@@ -112,23 +112,18 @@ TEST_F(PictureChecks, NameEveryKindOfPictureOfTheWrongSize) {
 TEST(ChestNumbers, AreAllSavedWhereSomethingOpensThem) {
   // Map 1 saves chests 1 to 24, maps 2 and 3 none; hidden items share the chests' numbers.
   const tarnwick::TableRows rows({
-      {"towns/chests.tsv", R"(map area when number x y
-1 1 - 24 504 960
+      {"towns/chests.tsv", R"(1 1 - 24 504 960
 1 1 - 25 552 960
 2 1 - 1 504 960
 )"},
-      {"towns/talk_targets.tsv",
-       R"(map area when conversation kind x y last_page marker marker_x marker_y reach
-1 1 - 224 item 504 960 1 notice 504 1010 -
-1 1 - 225 item 552 960 1 notice 552 1010 -
-1 1 - 325 item 600 960 1 notice 600 1010 -
-1 1 - 200 item 648 960 1 notice 648 1010 -
-1 1 - 351 item 696 960 1 notice 696 1010 -
-1 1 - 24 person 744 960 1 talk 744 1050 -
-3 1 - 301 item 504 1008 1 notice 504 1058 -
-)"},
-      {"towns/events.tsv", R"(map area when x y conversation last_page
-1 1 - 792 960 230 1
+      {"towns/talk_targets.tsv", tarnwick::talk_target_rows({{"-", 224, "item", 504, 960},
+                                                             {"-", 225, "item", 552, 960},
+                                                             {"-", 325, "item", 600, 960},
+                                                             {"-", 200, "item", 648, 960},
+                                                             {"-", 351, "item", 696, 960},
+                                                             {"-", 24, "person", 744, 960},
+                                                             {"-", 301, "item", 504, 1008, 3}})},
+      {"towns/events.tsv", R"(1 1 - 792 960 230 1
 )"},
   });
   Report report;
@@ -162,8 +157,8 @@ TEST(EnemyDrops, NameTheRowAndTheItemThatIsNone) {
 
 struct ChestPlaceCase {
   const char* name;
-  const char* chests;   ///< Rows of towns/chests.tsv, from line 2.
-  const char* targets;  ///< Rows of towns/talk_targets.tsv, from line 2.
+  const char* chests;                            ///< Rows of towns/chests.tsv, from line 2.
+  std::vector<tarnwick::TalkTargetRow> targets;  ///< Of towns/talk_targets.tsv, from line 2.
   std::vector<std::string> problems;
 };
 
@@ -171,26 +166,25 @@ TEST(ChestPlaces, PutTheTargetOnTheChestAtEveryStoryAtWhichBothHold) {
   const ChestPlaceCase cases[] = {
       {"a target one tile off",
        "1 1 story=0-14 25 2280 1776\n",
-       "1 1 story=0-14 225 item 2328 1776 1 notice 2328 1826 -\n",
+       {{"story=0-14", 225, "item", 2328, 1776}},
        {"towns/chests.tsv:2: chest 25 stands at 2280 1776, but towns/talk_targets.tsv:2 opens it "
         "at 2328 1776 at story 0-14"}},
       {"a target that moves off at later stories",
        "1 1 story=0-46 6 504 960\n",
-       "1 1 story=0-14 206 item 504 960 1 notice 504 1010 -\n"
-       "1 1 story=15-46 206 item 552 960 1 notice 552 1010 -\n",
+       {{"story=0-14", 206, "item", 504, 960}, {"story=15-46", 206, "item", 552, 960}},
        {"towns/chests.tsv:2: chest 6 stands at 504 960, but towns/talk_targets.tsv:3 opens it at "
         "552 960 at story 15-46"}},
       {"a chest that stays when its target goes",
        "1 1 - 1 504 960\n",
-       "1 1 story=0-14 201 item 504 960 1 notice 504 1010 -\n",
+       {{"story=0-14", 201, "item", 504, 960}},
        {"towns/chests.tsv:2: nothing opens chest 1 at story 15+"}},
       {"a target that stays when its chest goes",
        "1 1 story=0-14 3 504 960\n",
-       "1 1 story=0-46 203 item 504 960 1 notice 504 1010 -\n",
+       {{"story=0-46", 203, "item", 504, 960}},
        {"towns/talk_targets.tsv:2: chests.tsv draws no chest 3 for it at story 15-46"}},
       {"a chest in another area than its target",
        "1 2 - 4 504 960\n",
-       "1 1 - 204 item 504 960 1 notice 504 1010 -\n",
+       {{"-", 204, "item", 504, 960}},
        {"towns/chests.tsv:2: nothing opens chest 4 at story 0+",
         "towns/talk_targets.tsv:2: chests.tsv draws no chest 4 for it at story 0+"}},
       // A chest that opens once a flag is set, one of the same number on each of two floors, a
@@ -200,21 +194,18 @@ TEST(ChestPlaces, PutTheTargetOnTheChestAtEveryStoryAtWhichBothHold) {
        "1 1 - 7 504 960\n1 2 - 7 552 960\n"
        "1 1 - 8 648 960\n"
        "2 1 - 1 0 0\n3 1 - 1 0 0\n",
-       "1 1 mapflg123_1=2 205 item 504 960 1 notice 504 1010 -\n"
-       "1 1 - 207 item 504 960 1 notice 504 1010 -\n"
-       "1 2 - 207 item 552 960 1 notice 552 1010 -\n"
-       "1 1 - 208 item 648 960 1 notice 648 1010 -\n"
-       "1 1 - 308 item 696 960 1 notice 696 1010 -\n"
-       "2 1 - 201 item 984 1344 1 notice 984 1394 -\n",
+       {{"mapflg123_1=2", 205, "item", 504, 960},
+        {"-", 207, "item", 504, 960},
+        {"-", 207, "item", 552, 960, 1, 2},
+        {"-", 208, "item", 648, 960},
+        {"-", 308, "item", 696, 960},
+        {"-", 201, "item", 984, 1344, 2}},
        {}},
   };
   for (const ChestPlaceCase& each : cases) {
     const tarnwick::TableRows rows({
-        {"towns/chests.tsv", std::string("map area when number x y\n") + each.chests},
-        {"towns/talk_targets.tsv",
-         std::string("map area when conversation kind x y last_page marker marker_x marker_y "
-                     "reach\n") +
-             each.targets},
+        {"towns/chests.tsv", each.chests},
+        {"towns/talk_targets.tsv", tarnwick::talk_target_rows(each.targets)},
     });
     Report report;
     check_chest_places(rows.read(tarnwick::MapKind::kTown), report);
@@ -224,20 +215,15 @@ TEST(ChestPlaces, PutTheTargetOnTheChestAtEveryStoryAtWhichBothHold) {
 
 TEST(Treasure, IsFoundAtEveryStoryAtWhichSomethingOpensIt) {
   const tarnwick::TableRows rows({
-      {"towns/talk_targets.tsv",
-       R"(map area when conversation kind x y last_page marker marker_x marker_y reach
-1 1 story=7-14 225 item 504 960 1 notice 504 1010 -
-1 1 story=0-14 226 item 552 960 1 notice 552 1010 -
-1 1 story=0-6 227 item 600 960 1 notice 600 1010 -
-1 1 story=47+ 228 item 648 960 1 notice 648 1010 -
-1 1 - 301 item 696 960 1 notice 696 1010 -
-1 1 - 302 item 744 960 1 notice 744 1010 -
+      {"towns/talk_targets.tsv", tarnwick::talk_target_rows({{"story=7-14", 225, "item", 504, 960},
+                                                             {"story=0-14", 226, "item", 552, 960},
+                                                             {"story=0-6", 227, "item", 600, 960},
+                                                             {"story=47+", 228, "item", 648, 960},
+                                                             {"-", 301, "item", 696, 960},
+                                                             {"-", 302, "item", 744, 960}})},
+      {"towns/events.tsv", R"(1 1 story=3 792 960 351 1
 )"},
-      {"towns/events.tsv", R"(map area when x y conversation last_page
-1 1 story=3 792 960 351 1
-)"},
-      {"treasure/treasure.tsv", R"(map conversation story kind value quest
-1 225 7-10 money 100 -
+      {"treasure/treasure.tsv", R"(1 225 7-10 money 100 -
 1 226 7-10 money 100 -
 1 227 7-10 money 100 -
 1 228 47-60 money 100 -

@@ -84,13 +84,12 @@ conversation 2 sub_map=2
 
 TEST(Townspeople, StandWhereTheirLinesAreSpokenToThem) {
   const tarnwick::TableRows rows({
-      {"towns/entries.tsv", "entry map area x y facing\n10 1 1 504 816 up\n"},
+      {"towns/entries.tsv", "10 1 1 504 816 up\n"},
       // The party walks in the town from story 7, which cut-scenes show before. 1 comes at story
       // 7; 2 keeps a counter; 3 moves away at 15; 4 waits hidden for a script; 5 and 6 stand at
       // each other's lines; 7 comes to his line at 12, later than it holds; 8 is elsewhere while an
       // actor stands at his line; 9 has left his line to the picture of a ship.
-      {"towns/people.tsv", R"(map area when number character facing x y layout z hidden
-1 1 story=7+ 1 npc1 down 504 960 1 - no
+      {"towns/people.tsv", R"(1 1 story=7+ 1 npc1 down 504 960 1 - no
 1 1 - 2 npc1 down 600 960 1 - no
 1 1 story=0-14 3 npc1 down 696 960 1 - no
 1 1 story=15+ 3 npc1 down 744 960 1 - no
@@ -101,24 +100,21 @@ TEST(Townspeople, StandWhereTheirLinesAreSpokenToThem) {
 1 1 story=12+ 7 npc1 down 1320 960 1 - no
 1 1 - 9 npc1 down 1368 960 1 - no
 )"},
-      {"towns/actors.tsv", R"(map area when number look facing x y z hidden frames
-1 1 - 1 npc2 down 1176 960 0 no -
+      {"towns/actors.tsv", R"(1 1 - 1 npc2 down 1176 960 0 no -
 1 1 - 2 ship.png - 1272 960 0 no -
 )"},
       // 35 is a sign, with nobody of its number.
       {"towns/talk_targets.tsv",
-       R"(map area when conversation kind x y last_page marker marker_x marker_y reach
-1 1 - 1 person 504 960 1 talk 504 1050 -
-1 1 - 2 counter 600 960 1 talk 600 1050 -
-1 1 - 3 person 696 960 1 talk 696 1050 -
-1 1 - 4 person 840 960 1 talk 840 1050 -
-1 1 - 5 person 984 960 1 talk 984 1050 -
-1 1 - 6 person 936 960 1 talk 936 1050 -
-1 1 - 8 person 1176 960 1 talk 1176 1050 -
-1 1 - 35 person 1080 960 1 talk 1080 1010 -
-1 1 - 9 person 1272 960 1 talk 1272 1050 -
-1 1 story=7+ 7 person 1320 960 1 talk 1320 1050 -
-)"},
+       tarnwick::talk_target_rows({{"-", 1, "person", 504, 960},
+                                   {"-", 2, "counter", 600, 960},
+                                   {"-", 3, "person", 696, 960},
+                                   {"-", 4, "person", 840, 960},
+                                   {"-", 5, "person", 984, 960},
+                                   {"-", 6, "person", 936, 960},
+                                   {"-", 8, "person", 1176, 960},
+                                   {"-", 35, "person", 1080, 960},
+                                   {"-", 9, "person", 1272, 960},
+                                   {"story=7+", 7, "person", 1320, 960}})},
   });
   const WalksIn walks_in = [](int map, int area, int story) {
     return map == 1 && area == 1 && story >= 7;
