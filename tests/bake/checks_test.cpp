@@ -8,7 +8,7 @@
 
 #include "bake/checks/battle.h"
 #include "bake/checks/checks.h"
-#include "bake/checks/dungeons.h"
+#include "bake/checks/chests.h"
 #include "bake/pictures/bake_pictures.h"
 #include "base/files.h"
 #include "support/table_rows.h"
